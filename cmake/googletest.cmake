@@ -1,0 +1,22 @@
+# GoogleTest: the host tree uses the installed library, the win32 tree builds Debian's sources with
+# the cross compiler. Tests are discovered when they run, so building needs no Wine.
+include(GoogleTest)
+if(WIN32)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/_googletest EXCLUDE_FROM_ALL)
+  add_library(GTest::gtest_main ALIAS gtest_main)
+  set(PROJECT_TEST_DISCOVERY PRE_TEST)
+else()
+  find_package(GTest REQUIRED)
+  set(PROJECT_TEST_DISCOVERY POST_BUILD)
+endif()
+
+# add_project_test(name SOURCES ... LIBS ...): a GoogleTest executable registered with CTest.
+function(add_project_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main project_warnings)
+  gtest_discover_tests(${name} DISCOVERY_MODE ${PROJECT_TEST_DISCOVERY} DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,101 @@
+# Private Wine session for running the win32 programs and tests: a throwaway 32-bit prefix, a
+# persistent wineserver and a private Xvfb display. Sourced by scripts/test (and by future scripts
+# that run the programs); nothing here touches the user's own ~/.wine or display.
+#
+# Usage (bash):
+#   source scripts/wine-session.sh
+#   trap wine_session_stop EXIT    # stop is safe to call at any point, also more than once
+#   wine_session_start             # exports WINEPREFIX, WINEARCH, WINEDEBUG, WINEDLLOVERRIDES, DISPLAY
+#   ... wine prog.exe / ctest ...
+#
+# GUI tests share one display, hence one cursor and one foreground window: give each of them
+# set_tests_properties(<test> PROPERTIES RESOURCE_LOCK wine_display) so CTest runs them one at a
+# time, and send their wine output to a file, not to CTest's pipe.
+
+WINE_SESSION_ROOT=${WINE_SESSION_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+WINE_SESSION_DIR=""
+WINE_SESSION_XVFB_PID=""
+WINE_SESSION_SERVER_DIR=""
+
+_wine_session_log() { echo "wine-session: $*" >&2; }
+
+wine_session_start() {
+  WINE_SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/wine-session.XXXXXX")
+  export WINEPREFIX="$WINE_SESSION_DIR/prefix"
+  export WINEARCH=win32
+  export WINEDEBUG=-all
+  # No Mono or Gecko install prompts: nothing here needs .NET or the HTML engine.
+  export WINEDLLOVERRIDES='mscoree,mshtml='
+  mkdir -p "$WINEPREFIX" || return 1
+
+  _wine_session_start_xvfb || return 1
+
+  # The socket directory wineserver makes for this prefix is named after the prefix's device and
+  # inode; remembered so that it goes away with the prefix.
+  WINE_SESSION_SERVER_DIR="server-$(stat -c '%D' "$WINEPREFIX" | sed 's/^0*//')-$(printf '%x' "$(stat -c '%i' "$WINEPREFIX")")"
+
+  # A persistent server, started before anything else: every later wine start then takes
+  # milliseconds instead of seconds. Its stdio and that of the services wineboot starts must not
+  # be the caller's: a service holding CTest's output pipe makes CTest wait for it forever.
+  wineserver -p </dev/null >>"$WINE_SESSION_DIR/wine.log" 2>&1 || return 1
+  if ! wineboot -i </dev/null >>"$WINE_SESSION_DIR/wine.log" 2>&1; then
+    _wine_session_log "wineboot failed; log:"; cat "$WINE_SESSION_DIR/wine.log" >&2; return 1
+  fi
+
+  # Debian's Wine does not find its own TrueType fonts where they are installed. Only the .ttf:
+  # with the raster sserife.fon present, "MS Sans Serif" would stay a bitmap font.
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
+
+  local reg
+  reg=$(winepath -w "$WINE_SESSION_ROOT/scripts/wine/settings.reg" 2>>"$WINE_SESSION_DIR/wine.log")
+  wine regedit /S "$reg" </dev/null >>"$WINE_SESSION_DIR/wine.log" 2>&1
+  # regedit reports no failure through its exit code: read one value back.
+  if ! wine reg query 'HKCU\Software\Wine\X11 Driver' /v Managed </dev/null 2>/dev/null | grep -q 'Managed.*N'; then
+    _wine_session_log "registry settings were not imported"; return 1
+  fi
+}
+
+_wine_session_start_xvfb() {
+  local fdfile="$WINE_SESSION_DIR/display" i
+  # -displayfd: Xvfb picks a free display number itself and writes it once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" </dev/null \
+    >>"$WINE_SESSION_DIR/xvfb.log" 2>&1 &
+  WINE_SESSION_XVFB_PID=$!
+  for ((i = 0; i < 100; i++)); do
+    if [ -s "$fdfile" ] && grep -q '^[0-9]\+$' "$fdfile"; then
+      export DISPLAY=":$(cat "$fdfile")"
+      return 0
+    fi
+    kill -0 "$WINE_SESSION_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  _wine_session_log "Xvfb did not start; log:"; cat "$WINE_SESSION_DIR/xvfb.log" >&2
+  return 1
+}
+
+wine_session_stop() {
+  if [ -n "${WINEPREFIX:-}" ] && [ -n "$WINE_SESSION_DIR" ] && [ -d "$WINEPREFIX" ]; then
+    # -w alone never returns against a persistent server: kill it first, then wait for it.
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    timeout 30 wineserver -w </dev/null >/dev/null 2>&1 || true
+  fi
+  if [ -n "$WINE_SESSION_XVFB_PID" ]; then
+    kill "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
+    wait "$WINE_SESSION_XVFB_PID" 2>/dev/null || true
+    WINE_SESSION_XVFB_PID=""
+  fi
+  if [ -n "$WINE_SESSION_DIR" ]; then
+    rm -rf "$WINE_SESSION_DIR"
+    WINE_SESSION_DIR=""
+  fi
+  if [ -n "$WINE_SESSION_SERVER_DIR" ]; then
+    # Upstream Wine keeps it under /tmp/.wine-UID, Debian's under a random /tmp/wine-XXXXXX.
+    local d
+    for d in /tmp/.wine-"$(id -u)"/"$WINE_SESSION_SERVER_DIR" /tmp/wine-*/"$WINE_SESSION_SERVER_DIR"; do
+      [ -d "$d" ] || continue
+      rm -rf "$d"
+      rmdir "$(dirname "$d")" 2>/dev/null || true
+    done
+    WINE_SESSION_SERVER_DIR=""
+  fi
+}

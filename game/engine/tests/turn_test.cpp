@@ -122,6 +122,22 @@ TEST_F(GameTest, OneFreeCellGetsOneNewCellAndTheFullBoardIsSearched) {
                                  "score 4"}));
 }
 
+TEST_F(GameTest, AFullBoardIsSearchedInThreeWholePasses) {
+  std::string rows = NoMatchBoard();
+  rows.replace(0, 5, "RRRRR");
+  rows.replace(9, 5, "OOOOO");
+  rows.replace(18, 5, "YYYYY");
+  rows.replace(27, 5, "GGGGG");
+  rows[80] = '.';
+  Given(rows);
+  random.Push({ColourU(kCyan), PositionU(80)});
+  game.Neufelder();
+  EXPECT_EQ(game.score(), 12);  // one row band per pass
+  EXPECT_EQ(window.Count("sound sounds\\sound3.wav async"), 3);
+  EXPECT_EQ(game.board()[27].tag, Tag::Green);
+  EXPECT_FALSE(game.gameEnded());
+}
+
 TEST_F(GameTest, AFullBoardWithNothingToFindEndsTheGame) {
   for (std::int16_t tenth : {std::int16_t{-1}, std::int16_t{0}}) {
     std::string rows = NoMatchBoard();

@@ -1,0 +1,310 @@
+#include "inflate.h"
+
+#include <bit>
+#include <cstring>
+
+#include "deflate_constants.h"
+#include "match_copy.h"
+
+namespace zendrix {
+namespace {
+
+constexpr unsigned kFixedLiteralBits = 7;
+constexpr unsigned kFixedDistanceBits = 5;
+constexpr unsigned kDynamicLiteralBits = 9;
+constexpr unsigned kDynamicDistanceBits = 6;
+constexpr unsigned kCodeLengthBits = 7;
+constexpr unsigned kLargestExtra = 13;  // operations above it are no length or distance
+constexpr int kGoOn = -1;
+
+BitBuffer LoadWord(const std::uint8_t* p) {
+  if constexpr (std::endian::native == std::endian::little) {
+    BitBuffer word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  } else {
+    BitBuffer word = 0;
+    for (unsigned i = 0; i < sizeof word; ++i) word |= static_cast<BitBuffer>(p[i]) << (8 * i);
+    return word;
+  }
+}
+
+}  // namespace
+
+Inflater::~Inflater() { ReleaseTables(); }
+
+void Inflater::ReleaseTables() {
+  FreeHuffmanTables(fixedLiterals_);
+  FreeHuffmanTables(fixedDistances_);
+  FreeHuffmanTables(literals_);
+  FreeHuffmanTables(distances_);
+  FreeHuffmanTables(codeLengths_);
+  haveFixedTables_ = false;
+}
+
+InflateStatus Inflater::Inflate(ByteSource& package, std::int32_t compressedSize, ZipKeys* keys,
+                                EntryOutput& output) {
+  Result result = kNoMemory;
+  if (input_.Open(package, compressedSize, keys) && window_.Open(output)) {
+    bool last = false;
+    do {
+      result = InflateBlock(last);
+    } while (result == kDone && !last);
+    window_.FlushRest();
+  }
+  input_.Close();
+  window_.Close();
+  ReleaseTables();
+  switch (result) {
+    case kDone: return InflateStatus::kOk;
+    case kInvalid: return InflateStatus::kInvalidData;
+    case kNoMemory: break;
+  }
+  return InflateStatus::kOutOfMemory;
+}
+
+Inflater::Result Inflater::InflateBlock(bool& last) {
+  const unsigned header = input_.TakeBits(3);
+  if (input_.Overrun()) return kInvalid;
+  last = (header & 1) != 0;
+  switch (header >> 1) {
+    case 0: return InflateStored();
+    case 1: return InflateFixed();
+    case 2: return InflateDynamic();
+    default: return kInvalid;
+  }
+}
+
+Inflater::Result Inflater::InflateStored() {
+  input_.AlignToByte();
+  std::uint32_t length = input_.TakeBits(16);
+  const unsigned complement = input_.TakeBits(16);
+  if (input_.Overrun() || (length ^ 0xFFFF) != complement) return kInvalid;
+  while (length > 0) {
+    const std::uint32_t room = OutputWindow::kSize - window_.pos;
+    const std::uint32_t wanted = length < room ? length : room;
+    const std::uint32_t got = input_.CopyAlignedBytes(window_.bytes + window_.pos, wanted);
+    window_.pos += got;
+    length -= got;
+    if (window_.pos == OutputWindow::kSize) window_.FlushFull();
+    if (got < wanted) return kInvalid;
+  }
+  return kDone;
+}
+
+Inflater::Result Inflater::InflateFixed() {
+  if (!haveFixedTables_) {
+    std::uint8_t lengths[kMaxLiteralCodes];
+    std::memset(lengths, 8, 144);
+    std::memset(lengths + 144, 9, 256 - 144);
+    std::memset(lengths + 256, 7, 280 - 256);
+    std::memset(lengths + 280, 8, kMaxLiteralCodes - 280);
+    unsigned literalBits = kFixedLiteralBits;
+    if (BuildHuffmanTable(lengths, kMaxLiteralCodes, kFirstLengthSymbol, kLengthBase, kLengthExtra,
+                          fixedLiterals_, literalBits) == kHuffmanOutOfMemory) {
+      return kNoMemory;
+    }
+    // 30 codes of five bits leave two unused: the fixed distance code is incomplete.
+    std::memset(lengths, 5, 30);
+    unsigned distanceBits = kFixedDistanceBits;
+    if (BuildHuffmanTable(lengths, 30, 0, kDistanceBase, kDistanceExtra, fixedDistances_,
+                          distanceBits) == kHuffmanOutOfMemory) {
+      return kNoMemory;
+    }
+    haveFixedTables_ = true;
+  }
+  return InflateCodes(fixedLiterals_, fixedDistances_, kFixedLiteralBits, kFixedDistanceBits);
+}
+
+Inflater::Result Inflater::InflateDynamic() {
+  const unsigned literalCount = kFirstLengthSymbol + input_.TakeBits(5);
+  const unsigned distanceCount = 1 + input_.TakeBits(5);
+  const unsigned codeLengthCount = 4 + input_.TakeBits(4);
+
+  std::uint8_t codeLengthLengths[kCodeLengthCodes] = {};
+  for (unsigned i = 0; i < codeLengthCount; ++i) {
+    codeLengthLengths[kCodeLengthOrder[i]] = static_cast<std::uint8_t>(input_.TakeBits(3));
+  }
+  unsigned codeLengthBits = kCodeLengthBits;
+  const HuffmanBuildResult codeLengthResult =
+      BuildHuffmanTable(codeLengthLengths, kCodeLengthCodes, kCodeLengthCodes, nullptr, nullptr,
+                        codeLengths_, codeLengthBits);
+  if (codeLengthResult == kHuffmanOutOfMemory) return kNoMemory;
+  if (codeLengthResult != kHuffmanComplete || input_.Overrun()) return kInvalid;
+
+  std::uint8_t lengths[kMaxLiteralCodes + kMaxDistanceCodes];
+  const Result lengthsResult = ReadCodeLengths(lengths, literalCount + distanceCount, codeLengthBits);
+  if (lengthsResult != kDone) return lengthsResult;
+
+  unsigned literalBits = kDynamicLiteralBits;
+  const HuffmanBuildResult literalResult =
+      BuildHuffmanTable(lengths, literalCount, kFirstLengthSymbol, kLengthBase, kLengthExtra,
+                        literals_, literalBits);
+  if (literalResult == kHuffmanOutOfMemory) return kNoMemory;
+  if (literalResult != kHuffmanComplete) return kInvalid;
+  // Unlike the literal/length code, an incomplete distance code is accepted.
+  unsigned distanceBits = kDynamicDistanceBits;
+  const HuffmanBuildResult distanceResult =
+      BuildHuffmanTable(lengths + literalCount, distanceCount, 0, kDistanceBase, kDistanceExtra,
+                        distances_, distanceBits);
+  if (distanceResult == kHuffmanOutOfMemory) return kNoMemory;
+  if (distanceResult == kHuffmanOverSubscribed) return kInvalid;
+  return InflateCodes(literals_, distances_, literalBits, distanceBits);
+}
+
+Inflater::Result Inflater::ReadCodeLengths(std::uint8_t* lengths, unsigned count,
+                                           unsigned codeLengthBits) {
+  unsigned previous = 0;  // symbol 16 at the very start repeats a length of 0
+  unsigned i = 0;
+  while (i < count) {
+    const HuffEntry entry = DecodeSymbol(codeLengths_.entries, codeLengthBits);
+    if (entry.operation != kLiteral) return kInvalid;
+    const unsigned symbol = entry.value;
+    if (symbol < 16) {
+      previous = symbol;
+      lengths[i++] = static_cast<std::uint8_t>(symbol);
+    } else {
+      unsigned repeat = 0;
+      if (symbol == 16) {
+        repeat = 3 + input_.TakeBits(2);
+      } else {
+        previous = 0;
+        repeat = symbol == 17 ? 3 + input_.TakeBits(3) : 11 + input_.TakeBits(7);
+      }
+      if (repeat > count - i) return kInvalid;
+      std::memset(lengths + i, static_cast<int>(previous), repeat);
+      i += repeat;
+    }
+    if (input_.Overrun()) return kInvalid;
+  }
+  return kDone;
+}
+
+HuffEntry Inflater::DecodeSymbol(const HuffEntry* table, unsigned lookupBits) {
+  input_.NeedBits(kMaxCodeBits);
+  HuffEntry entry = table[LowBits(input_.bits, lookupBits)];
+  if (entry.operation > kLiteral && entry.operation != kInvalidCode) {
+    input_.DumpBits(entry.bits);
+    entry = table[entry.value + LowBits(input_.bits, entry.operation - kLiteral)];
+  }
+  input_.DumpBits(entry.bits);
+  return entry;
+}
+
+Inflater::Result Inflater::InflateCodes(const HuffmanTable& literals,
+                                        const HuffmanTable& distances, unsigned literalBits,
+                                        unsigned distanceBits) {
+  for (;;) {
+    if (!input_.HasFastMargin()) input_.FillInput();
+    int result;
+    if (input_.HasFastMargin() && window_.pos <= OutputWindow::kSize - kMaxMatch) {
+      result = DecodeFast(literals.entries, distances.entries, literalBits, distanceBits);
+    } else {
+      result = DecodeOneSymbol(literals.entries, distances.entries, literalBits, distanceBits);
+    }
+    if (result != kGoOn) return static_cast<Result>(result);
+  }
+}
+
+int Inflater::DecodeOneSymbol(const HuffEntry* literals, const HuffEntry* distances,
+                              unsigned literalBits, unsigned distanceBits) {
+  const HuffEntry symbol = DecodeSymbol(literals, literalBits);
+  if (input_.Overrun()) return kInvalid;
+  if (symbol.operation == kLiteral) {
+    window_.bytes[window_.pos] = static_cast<std::uint8_t>(symbol.value);
+    if (++window_.pos == OutputWindow::kSize) window_.FlushFull();
+    return kGoOn;
+  }
+  if (symbol.operation == kEndOfBlock) return kDone;
+  if (symbol.operation > kLargestExtra) return kInvalid;
+  const std::uint32_t length = symbol.value + input_.TakeBits(symbol.operation);
+  const HuffEntry code = DecodeSymbol(distances, distanceBits);
+  if (code.operation > kLargestExtra) return kInvalid;
+  const std::uint32_t distance = code.value + input_.TakeBits(code.operation);
+  if (input_.Overrun() || !window_.Reaches(distance)) return kInvalid;
+  window_.CopyMatchSlowly(distance, length);
+  return kGoOn;
+}
+
+int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
+                         unsigned literalBits, unsigned distanceBits) {
+  // Private copies, so that the state lives in registers for the whole loop.
+  BitBuffer bits = input_.bits;
+  unsigned count = input_.count;
+  const std::uint8_t* next = input_.next;
+  const std::uint8_t* const lastLoad = input_.end - CompressedInput::kCarryOver;
+  std::uint8_t* const window = window_.bytes;
+  std::uint32_t pos = window_.pos;
+  const bool wrapped = window_.wrapped;
+  const BitBuffer literalMask = (static_cast<BitBuffer>(1) << literalBits) - 1;
+  const BitBuffer distanceMask = (static_cast<BitBuffer>(1) << distanceBits) - 1;
+
+  // Tops the buffer up to at least kBitBufferBits - 8 bits with one unaligned load; the bytes
+  // only partly taken are loaded again next time, in the same place.
+  const auto refill = [&] {
+    bits |= LoadWord(next) << count;
+    next += (kBitBufferBits - 1 - count) >> 3;
+    count |= kBitBufferBits - 8;
+  };
+  const auto dump = [&](unsigned n) {
+    bits >>= n;
+    count -= n;
+  };
+
+  int result = kGoOn;
+  while (next <= lastLoad && pos <= OutputWindow::kSize - kMaxMatch) {
+    refill();
+    HuffEntry entry = literals[bits & literalMask];
+    if (entry.operation > kLiteral) {
+      if (entry.operation == kInvalidCode) {
+        result = kInvalid;
+        break;
+      }
+      dump(entry.bits);
+      entry = literals[entry.value + LowBits(bits, entry.operation - kLiteral)];
+    }
+    dump(entry.bits);
+    if (entry.operation == kLiteral) {
+      window[pos++] = static_cast<std::uint8_t>(entry.value);
+      continue;
+    }
+    if (entry.operation > kLargestExtra) {
+      result = entry.operation == kEndOfBlock ? kDone : kInvalid;
+      break;
+    }
+    const std::uint32_t length =
+        entry.value + static_cast<std::uint32_t>(LowBits(bits, entry.operation));
+    dump(entry.operation);
+
+    if constexpr (kBitBufferBits < 64) refill();
+    HuffEntry code = distances[bits & distanceMask];
+    if (code.operation > kLiteral && code.operation != kInvalidCode) {
+      dump(code.bits);
+      code = distances[code.value + LowBits(bits, code.operation - kLiteral)];
+    }
+    dump(code.bits);
+    if (code.operation > kLargestExtra) {
+      result = kInvalid;
+      break;
+    }
+    if constexpr (kBitBufferBits < 64) {
+      if (count < code.operation) refill();
+    }
+    const std::uint32_t distance =
+        code.value + static_cast<std::uint32_t>(LowBits(bits, code.operation));
+    dump(code.operation);
+    if (!wrapped && distance > pos) {
+      result = kInvalid;
+      break;
+    }
+    CopyMatchAt(window, pos, distance, length, OutputWindow::kSize);
+    pos += length;
+  }
+  input_.bits = bits;
+  input_.count = count;
+  input_.next = next;
+  window_.pos = pos;
+  return result;
+}
+
+}  // namespace zendrix

@@ -1,0 +1,60 @@
+// Decoder of raw Deflate streams (RFC 1951) from the package straight into an output file.
+#pragma once
+
+#include <cstdint>
+
+#include "byte_stream.h"
+#include "compressed_input.h"
+#include "huffman_table.h"
+#include "output_window.h"
+#include "zip_crypto.h"
+
+namespace zendrix {
+
+enum class InflateStatus {
+  kOk,
+  kInvalidData,  // decoding stopped; what was decoded before is in the output
+  kOutOfMemory,
+};
+
+// One decoder serves any number of entries, one after the other.
+class Inflater {
+ public:
+  // Decodes one entry of `compressedSize` bytes read from `package` (deciphered with `keys`
+  // unless null). Every decoded byte reaches `output`, 32 KiB at a time, also on invalid data.
+  InflateStatus Inflate(ByteSource& package, std::int32_t compressedSize, ZipKeys* keys,
+                        EntryOutput& output);
+
+  ~Inflater();
+
+ private:
+  enum Result : int { kDone = 0, kInvalid = 1, kNoMemory = 2 };
+
+  Result InflateBlock(bool& last);
+  Result InflateStored();
+  Result InflateFixed();
+  Result InflateDynamic();
+  Result ReadCodeLengths(std::uint8_t* lengths, unsigned count, unsigned codeLengthBits);
+  Result InflateCodes(const HuffmanTable& literals, const HuffmanTable& distances,
+                      unsigned literalBits, unsigned distanceBits);
+  // Decodes symbols while whole words of input and a full match of window space are at hand.
+  // Answers kDone at the end of the block, kInvalid, or -1 when it ran out of margin.
+  int DecodeFast(const HuffEntry* literals, const HuffEntry* distances, unsigned literalBits,
+                 unsigned distanceBits);
+  // Decodes one symbol a bit and a byte at a time; same answers, -1 meaning "go on".
+  int DecodeOneSymbol(const HuffEntry* literals, const HuffEntry* distances,
+                      unsigned literalBits, unsigned distanceBits);
+  HuffEntry DecodeSymbol(const HuffEntry* table, unsigned lookupBits);
+  void ReleaseTables();
+
+  CompressedInput input_;
+  OutputWindow window_;
+  HuffmanTable fixedLiterals_;
+  HuffmanTable fixedDistances_;
+  bool haveFixedTables_ = false;
+  HuffmanTable literals_;
+  HuffmanTable distances_;
+  HuffmanTable codeLengths_;
+};
+
+}  // namespace zendrix

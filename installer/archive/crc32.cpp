@@ -2,12 +2,17 @@
 
 #include <cstddef>
 
+#include "crc32_folding.h"
+
 namespace zendrix {
 namespace {
 
 // Slicing by eight: kTables[k][n] is the register change of byte n followed by k zero bytes, so
 // eight bytes fold into the register with eight independent lookups instead of a chain of eight.
 std::uint32_t gTables[8][256];
+bool gFolding = false;
+// Below this many bytes the setup of the folding lanes costs more than it saves.
+constexpr std::size_t kFoldingThreshold = 64;
 
 std::uint32_t LoadLittleEndian32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -28,6 +33,7 @@ void MakeCrcTable() {
       gTables[k][n] = gTables[0][previous & 0xFF] ^ (previous >> 8);
     }
   }
+  gFolding = HasCrcFolding();
 }
 
 std::uint32_t CrcByte(std::uint8_t byte, std::uint32_t crc) {
@@ -38,6 +44,12 @@ void CrcUpdate(const std::uint8_t* data, std::int32_t count, std::uint32_t& crc)
   if (count <= 0) return;
   std::size_t n = static_cast<std::size_t>(count);
   std::uint32_t c = crc;
+  if (gFolding && n >= kFoldingThreshold) {
+    const std::size_t folded = n & ~static_cast<std::size_t>(15);
+    c = FoldCrc(data, folded, c);
+    data += folded;
+    n -= folded;
+  }
   for (; n >= 8; n -= 8, data += 8) {
     const std::uint32_t low = LoadLittleEndian32(data) ^ c;
     const std::uint32_t high = LoadLittleEndian32(data + 4);

@@ -195,6 +195,7 @@ Inflater::Result Inflater::InflateCodes(const HuffmanTable& literals,
                                         const HuffmanTable& distances, unsigned literalBits,
                                         unsigned distanceBits) {
   for (;;) {
+    if (window_.pos == OutputWindow::kSize) window_.FlushFull();  // the fast loop filled it
     if (!input_.HasFastMargin()) input_.FillInput();
     int result;
     if (input_.HasFastMargin() && window_.pos <= OutputWindow::kSize - kMaxMatch) {

@@ -6,7 +6,7 @@
 
 namespace zendrix {
 
-class PosixFileSystem final : public FileSystem {
+class PosixFileSystem : public FileSystem {
  public:
   FileHandle OpenForReading(const char* path) override;
   FileHandle CreateForWriting(const char* path) override;

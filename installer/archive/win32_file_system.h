@@ -5,7 +5,7 @@
 
 namespace zendrix {
 
-class Win32FileSystem final : public FileSystem {
+class Win32FileSystem : public FileSystem {
  public:
   FileHandle OpenForReading(const char* path) override;
   FileHandle CreateForWriting(const char* path) override;

@@ -252,10 +252,12 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
     count -= n;
   };
 
+  // Each step ends by loading the table slot of the next symbol, so that its lookup overlaps
+  // the copy of the current one.
   int result = kGoOn;
+  refill();
+  HuffEntry entry = literals[bits & literalMask];
   while (next <= lastLoad && pos <= OutputWindow::kSize - kMaxMatch) {
-    refill();
-    HuffEntry entry = literals[bits & literalMask];
     if (entry.operation > kLiteral) {
       if (entry.operation == kInvalidCode) {
         result = kInvalid;
@@ -267,6 +269,8 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
     dump(entry.bits);
     if (entry.operation == kLiteral) {
       window[pos++] = static_cast<std::uint8_t>(entry.value);
+      refill();
+      entry = literals[bits & literalMask];
       continue;
     }
     if (entry.operation > kLargestExtra) {
@@ -298,6 +302,8 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
       result = kInvalid;
       break;
     }
+    refill();
+    entry = literals[bits & literalMask];
     CopyMatchAt(window, pos, distance, length, OutputWindow::kSize);
     pos += length;
   }

@@ -1,0 +1,185 @@
+// Decoding speed of the installer's inflater against zlib, both with 32 KiB reads, 32 KiB
+// writes and the CRC of the output; and CRC-32 against zlib's crc32. Prints one table.
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "crc32.h"
+#include "deflate_test_support.h"
+#include "inflate.h"
+#include "memory_streams.h"
+#include "sample_data.h"
+
+namespace zendrix::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Copies each 32 KiB block to a preallocated buffer, as both decoders get the same sink.
+class CopySink final : public ByteSink {
+ public:
+  explicit CopySink(Bytes& target) : target_(target) {}
+  std::int32_t Write(const std::uint8_t* data, std::int32_t count) override {
+    std::memcpy(target_.data() + pos_, data, static_cast<std::size_t>(count));
+    pos_ += static_cast<std::size_t>(count);
+    return count;
+  }
+
+ private:
+  Bytes& target_;
+  std::size_t pos_ = 0;
+};
+
+std::uint32_t DecodeHere(const Bytes& stream, Bytes& out) {
+  MemorySource source(stream.data(), stream.size());
+  CopySink sink(out);
+  std::uint32_t crc = 0xFFFFFFFFu;
+  bool errorFlag = false;
+  EntryOutput output{sink, crc, errorFlag};
+  Inflater inflater;
+  inflater.Inflate(source, static_cast<std::int32_t>(stream.size()), nullptr, output);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t DecodeZlib(const Bytes& stream, Bytes& out) {
+  z_stream z{};
+  inflateInit2(&z, -15);
+  std::uint8_t in[32768];
+  std::uint8_t window[32768];
+  std::size_t read = 0;
+  std::size_t written = 0;
+  uLong crc = crc32(0, nullptr, 0);
+  int result = Z_OK;
+  while (result == Z_OK) {
+    if (z.avail_in == 0) {
+      const std::size_t n = std::min<std::size_t>(sizeof in, stream.size() - read);
+      std::memcpy(in, stream.data() + read, n);
+      read += n;
+      z.next_in = in;
+      z.avail_in = static_cast<uInt>(n);
+    }
+    z.next_out = window;
+    z.avail_out = sizeof window;
+    result = inflate(&z, Z_NO_FLUSH);
+    const std::size_t n = sizeof window - z.avail_out;
+    crc = crc32(crc, window, static_cast<uInt>(n));
+    std::memcpy(out.data() + written, window, n);
+    written += n;
+  }
+  inflateEnd(&z);
+  return static_cast<std::uint32_t>(crc);
+}
+
+// Best time of several rounds, each repeating the work for at least 50 ms.
+template <typename Work>
+double BestSeconds(Work work) {
+  double best = 1e30;
+  for (int round = 0; round < 5; ++round) {
+    int repeats = 0;
+    const auto start = Clock::now();
+    double elapsed = 0;
+    do {
+      work();
+      ++repeats;
+      elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    } while (elapsed < 0.05);
+    best = std::min(best, elapsed / repeats);
+  }
+  return best;
+}
+
+void Row(const std::string& name, std::size_t bytes, double ours, double zlib) {
+  const double mb = static_cast<double>(bytes) / 1e6;
+  std::printf("%-26s %9zu %10.0f %10.0f %7.2f\n", name.c_str(), bytes, mb / ours, mb / zlib,
+              zlib / ours);
+}
+
+Bytes Concatenated(const std::vector<std::string>& paths, std::size_t limit) {
+  Bytes all;
+  for (const std::string& path : paths) {
+    const Bytes part = ReadWholeFile(path);
+    all.insert(all.end(), part.begin(), part.end());
+    if (all.size() >= limit) break;
+  }
+  if (all.size() > limit) all.resize(limit);
+  return all;
+}
+
+std::vector<std::string> FilesIn(const char* folder) {
+  std::vector<std::string> paths;
+  std::error_code error;
+  for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+    if (item.is_regular_file(error)) paths.push_back(item.path().string());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+int Run() {
+  MakeCrcTable();
+  Bytes text = Concatenated(FilesIn("/usr/share/common-licenses"), 1 << 20);
+  const char* textSource = "licence texts";
+  if (text.size() < 100000) {
+    text = MakeSample(SampleKind::kText, 1 << 20, 1);
+    textSource = "generated text";
+  }
+  Bytes binary = Concatenated({"/usr/bin/cmake", "/usr/bin/ctest", "/usr/bin/wine", "/bin/bash"},
+                              8 << 20);
+  const char* binarySource = "programs in /usr/bin";
+  if (binary.size() < 100000) {
+    binary = MakeSample(SampleKind::kRecords, 4 << 20, 2);
+    binarySource = "generated records";
+  }
+  const Bytes compressed = ZlibDeflate(MakeSample(SampleKind::kText, 4 << 20, 3), 9);
+
+  std::printf("text: %s, binary: %s, compressed: zlib -9 output of generated text\n", textSource,
+              binarySource);
+  std::printf("%-26s %9s %10s %10s %7s\n", "inflate stream", "bytes", "here MB/s", "zlib MB/s",
+              "ratio");
+  const std::pair<const char*, const Bytes*> inputs[] = {
+      {"text", &text}, {"binary", &binary}, {"compressed", &compressed}};
+  bool allMatch = true;
+  for (const auto& [name, data] : inputs) {
+    for (const int level : {0, 1, 6, 9}) {
+      const Bytes stream = ZlibDeflate(*data, level);
+      Bytes out(data->size());
+      allMatch = allMatch && DecodeHere(stream, out) == ZlibCrc(*data) && out == *data;
+      allMatch = allMatch && DecodeZlib(stream, out) == ZlibCrc(*data);
+      const double ours = BestSeconds([&] { DecodeHere(stream, out); });
+      const double zlib = BestSeconds([&] { DecodeZlib(stream, out); });
+      Row(std::string(name) + (level == 0 ? " stored" : " level " + std::to_string(level)),
+          data->size(), ours, zlib);
+    }
+  }
+
+  std::printf("%-26s %9s %10s %10s %7s\n", "crc-32", "bytes", "here MB/s", "zlib MB/s", "ratio");
+  for (const std::size_t size : {std::size_t{1000}, std::size_t{32768}, binary.size()}) {
+    std::uint32_t sink = 0;
+    const double ours = BestSeconds([&] {
+      std::uint32_t crc = 0xFFFFFFFFu;
+      CrcUpdate(binary.data(), static_cast<std::int32_t>(size), crc);
+      sink ^= crc;
+    });
+    const double zlib = BestSeconds([&] {
+      sink ^= static_cast<std::uint32_t>(crc32(0, binary.data(), static_cast<uInt>(size)));
+    });
+    Row("crc " + std::to_string(size) + " bytes", size, ours, zlib);
+    if (sink == 0x12345678u) std::printf(" ");  // keeps the results alive
+  }
+  if (!allMatch) {
+    std::printf("MISMATCH: a decoder gave different bytes\n");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace zendrix::test
+
+int main() { return zendrix::test::Run(); }

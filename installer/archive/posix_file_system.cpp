@@ -1,4 +1,4 @@
-#include "posix_file_system.h"
+#include "native_file_system.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,43 +30,47 @@ int ToDescriptor(FileHandle file) {
   return static_cast<int>(reinterpret_cast<std::intptr_t>(file) - 1);
 }
 
-}  // namespace
-
-FileHandle PosixFileSystem::OpenForReading(const char* path) {
-  return ToHandle(::open(NativePath(path).text, O_RDONLY | O_CLOEXEC));
-}
-
-FileHandle PosixFileSystem::CreateForWriting(const char* path) {
-  return ToHandle(::open(NativePath(path).text, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-}
-
-std::int32_t PosixFileSystem::Read(FileHandle file, std::uint8_t* buffer, std::int32_t count) {
+// Repeats a read or write until `count` bytes have moved, the end, or an error.
+template <typename Transfer>
+std::int32_t TransferAll(std::int32_t count, Transfer transfer) {
   std::int32_t total = 0;
   while (total < count) {
-    const ssize_t n = ::read(ToDescriptor(file), buffer + total, static_cast<std::size_t>(count - total));
+    const ssize_t n = transfer(total, static_cast<std::size_t>(count - total));
     if (n <= 0) break;
     total += static_cast<std::int32_t>(n);
   }
   return total;
 }
 
-std::int32_t PosixFileSystem::Seek(FileHandle file, std::int32_t offset) {
+}  // namespace
+
+FileHandle NativeFileSystem::OpenForReading(const char* path) {
+  return ToHandle(::open(NativePath(path).text, O_RDONLY | O_CLOEXEC));
+}
+
+FileHandle NativeFileSystem::CreateForWriting(const char* path) {
+  return ToHandle(::open(NativePath(path).text, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+}
+
+std::int32_t NativeFileSystem::Read(FileHandle file, std::uint8_t* buffer, std::int32_t count) {
+  return TransferAll(count, [&](std::int32_t done, std::size_t left) {
+    return ::read(ToDescriptor(file), buffer + done, left);
+  });
+}
+
+std::int32_t NativeFileSystem::Seek(FileHandle file, std::int32_t offset) {
   if (offset < 0) return -1;
   const off_t pos = ::lseek(ToDescriptor(file), offset, SEEK_SET);
   return pos < 0 ? -1 : static_cast<std::int32_t>(pos);
 }
 
-std::int32_t PosixFileSystem::Write(FileHandle file, const std::uint8_t* data, std::int32_t count) {
-  std::int32_t total = 0;
-  while (total < count) {
-    const ssize_t n = ::write(ToDescriptor(file), data + total, static_cast<std::size_t>(count - total));
-    if (n <= 0) break;
-    total += static_cast<std::int32_t>(n);
-  }
-  return total;
+std::int32_t NativeFileSystem::Write(FileHandle file, const std::uint8_t* data, std::int32_t count) {
+  return TransferAll(count, [&](std::int32_t done, std::size_t left) {
+    return ::write(ToDescriptor(file), data + done, left);
+  });
 }
 
-void PosixFileSystem::SetLastWriteTime(FileHandle file, std::uint16_t dosDate,
+void NativeFileSystem::SetLastWriteTime(FileHandle file, std::uint16_t dosDate,
                                        std::uint16_t dosTime) {
   std::tm local{};
   local.tm_year = 80 + (dosDate >> 9);
@@ -82,13 +86,13 @@ void PosixFileSystem::SetLastWriteTime(FileHandle file, std::uint16_t dosDate,
   ::futimens(ToDescriptor(file), times);
 }
 
-bool PosixFileSystem::Close(FileHandle file) { return ::close(ToDescriptor(file)) == 0; }
+bool NativeFileSystem::Close(FileHandle file) { return ::close(ToDescriptor(file)) == 0; }
 
-bool PosixFileSystem::CreateFolder(const char* path) {
+bool NativeFileSystem::CreateFolder(const char* path) {
   return ::mkdir(NativePath(path).text, 0755) == 0;
 }
 
-bool PosixFileSystem::FindsEntry(const char* pattern) {
+bool NativeFileSystem::FindsEntry(const char* pattern) {
   NativePath native(pattern);
   const std::size_t length = std::strlen(native.text);
   struct stat info;
@@ -100,7 +104,7 @@ bool PosixFileSystem::FindsEntry(const char* pattern) {
   return length > 0 && ::stat(native.text, &info) == 0;
 }
 
-std::uint32_t PosixFileSystem::Attributes(const char* path) {
+std::uint32_t NativeFileSystem::Attributes(const char* path) {
   struct stat info;
   if (::stat(NativePath(path).text, &info) != 0) return kNoAttributes;
   return S_ISDIR(info.st_mode) ? kFolderAttribute : 0x80;  // 0x80: a normal file

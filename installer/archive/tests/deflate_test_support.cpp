@@ -11,17 +11,22 @@
 
 namespace zendrix::test {
 
-Decoded InflateBytes(const Bytes& stream, ZipKeys* keys) {
+DecodedInto InflateInto(const Bytes& stream, ByteSink& sink, ZipKeys* keys) {
   MakeCrcTable();
   MemorySource source(stream.data(), stream.size());
-  MemorySink sink;
   std::uint32_t crc = 0xFFFFFFFFu;
   bool errorFlag = false;
   EntryOutput output{sink, crc, errorFlag};
   Inflater inflater;
   const InflateStatus status =
       inflater.Inflate(source, static_cast<std::int32_t>(stream.size()), keys, output);
-  return {status, sink.bytes, sink.writeSizes, crc ^ 0xFFFFFFFFu, errorFlag};
+  return {status, crc ^ 0xFFFFFFFFu, errorFlag};
+}
+
+Decoded InflateBytes(const Bytes& stream, ZipKeys* keys) {
+  MemorySink sink;
+  const DecodedInto result = InflateInto(stream, sink, keys);
+  return {result.status, sink.bytes, sink.writeSizes, result.crc, result.errorFlag};
 }
 
 void BitWriter::Bits(std::uint32_t value, unsigned count) {

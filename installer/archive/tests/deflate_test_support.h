@@ -21,7 +21,14 @@ struct Decoded {
   bool errorFlag;
 };
 
-// Decodes `stream` as one entry, optionally deciphered with `keys`.
+struct DecodedInto {
+  InflateStatus status;
+  std::uint32_t crc;  // final CRC (register XOR 0xFFFFFFFF)
+  bool errorFlag;
+};
+
+// Decodes `stream` as one entry into `sink`, optionally deciphered with `keys`.
+DecodedInto InflateInto(const Bytes& stream, ByteSink& sink, ZipKeys* keys = nullptr);
 Decoded InflateBytes(const Bytes& stream, ZipKeys* keys = nullptr);
 
 // Deflate streams written field by field, least significant bit first.

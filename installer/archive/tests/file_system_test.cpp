@@ -41,7 +41,7 @@ std::pair<std::uint16_t, std::uint16_t> LastWriteAsDos(const std::string& path) 
 }
 
 TEST(PlatformFiles, WriteReadSeekAndReplace) {
-  PlatformFileSystem files;
+  NativeFileSystem files;
   ScratchFolder scratch;
   const std::string path = scratch.Join("data.bin");
   const Bytes data = RandomBytes(100000, 21);
@@ -66,7 +66,7 @@ TEST(PlatformFiles, WriteReadSeekAndReplace) {
 }
 
 TEST(PlatformFiles, FoldersAttributesAndSearch) {
-  PlatformFileSystem files;
+  NativeFileSystem files;
   ScratchFolder scratch;
   const std::string folder = scratch.Join("sub");
   EXPECT_EQ(files.Attributes(folder.c_str()), kNoAttributes);
@@ -86,7 +86,7 @@ TEST(PlatformFiles, FoldersAttributesAndSearch) {
 }
 
 TEST(PlatformFiles, LastWriteTimeIsTheLocalDosTime) {
-  PlatformFileSystem files;
+  NativeFileSystem files;
   ScratchFolder scratch;
   const std::pair<std::uint16_t, std::uint16_t> stamps[] = {
       {(2009 - 1980) << 9 | 7 << 5 | 14, 16 << 11 | 45 << 5 | 58 / 2},  // summer

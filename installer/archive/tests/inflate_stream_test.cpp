@@ -1,9 +1,7 @@
 // Hand-built Deflate streams for the decoder's edge cases and invalid-data rules.
 #include <gtest/gtest.h>
 
-#include "crc32.h"
 #include "deflate_test_support.h"
-#include "memory_streams.h"
 
 namespace zendrix::test {
 namespace {
@@ -323,20 +321,13 @@ class ShortWritingSink final : public ByteSink {
 
 TEST(InflateWindow, ShortWriteOfAnInBlockFlushSetsTheErrorFlag) {
   const Bytes data = RandomBytes(70000);
-  const Bytes stream = ZlibDeflate(data, 6);
-  MakeCrcTable();
-  MemorySource source(stream.data(), stream.size());
   ShortWritingSink sink;
-  std::uint32_t crc = 0xFFFFFFFFu;
-  bool errorFlag = false;
-  EntryOutput output{sink, crc, errorFlag};
-  Inflater inflater;
-  EXPECT_EQ(inflater.Inflate(source, static_cast<std::int32_t>(stream.size()), nullptr, output),
-            InflateStatus::kOk);
-  EXPECT_TRUE(errorFlag);
+  const DecodedInto result = InflateInto(ZlibDeflate(data, 6), sink);
+  EXPECT_EQ(result.status, InflateStatus::kOk);
+  EXPECT_TRUE(result.errorFlag);
   EXPECT_EQ(sink.writes, 3);
   // The CRC covers the decoded bytes, whatever reached the disk.
-  EXPECT_EQ(crc ^ 0xFFFFFFFFu, ZlibCrc(data));
+  EXPECT_EQ(result.crc, ZlibCrc(data));
 }
 
 }  // namespace

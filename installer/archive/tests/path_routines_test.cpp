@@ -53,7 +53,7 @@ TEST(Backslashes, AddRemoveAndConvert) {
 }
 
 // Records the calls ForceDirs makes; the folders in `existing` exist from the start.
-class RecordingFiles final : public PlatformFileSystem {
+class RecordingFiles final : public NativeFileSystem {
  public:
   bool CreateFolder(const char* path) override {
     created.push_back(path);
@@ -84,7 +84,7 @@ TEST(ForceDirs, ShortOrSelfParentedPathsMakeNothingAndEnd) {
 }
 
 TEST(PathExists, RealFoldersAndFiles) {
-  PlatformFileSystem files;
+  NativeFileSystem files;
   ScratchFolder scratch;
   std::string nested = scratch.Join("a/b/c");
   ForceDirs(files, nested.c_str());

@@ -1,21 +1,11 @@
-// The file system of the platform the tests run on, and scratch folders in it.
+// Scratch folders in the file system of the platform the tests run on.
 #pragma once
 
 #include <string>
 
-#if defined(_WIN32)
-#include "win32_file_system.h"
-#else
-#include "posix_file_system.h"
-#endif
+#include "native_file_system.h"
 
 namespace zendrix::test {
-
-#if defined(_WIN32)
-using PlatformFileSystem = Win32FileSystem;
-#else
-using PlatformFileSystem = PosixFileSystem;
-#endif
 
 // A new empty folder, removed with everything in it when the object goes.
 class ScratchFolder {

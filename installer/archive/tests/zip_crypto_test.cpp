@@ -115,11 +115,9 @@ TEST(ZipDecryption, EncryptionIsUndoneByDecryption) {
   EXPECT_EQ(ExtractWithPassword(zipEntry, "builder"), MakeSample(SampleKind::kText, 100000, 2));
 }
 
-// Archives made now with the tools on this machine, with random content and passwords.
+#if !defined(_WIN32)
+// Archives made now with the archivers of the build machine, with fresh content.
 TEST(ZipDecryption, ArchivesMadeNowByZipAnd7z) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "the archivers run on the build machine only";
-#else
   if (std::system("command -v zip >/dev/null && command -v 7z >/dev/null") != 0) {
     GTEST_SKIP() << "zip or 7z missing";
   }
@@ -143,8 +141,8 @@ TEST(ZipDecryption, ArchivesMadeNowByZipAnd7z) {
     EXPECT_EQ(ExtractWithPassword(FirstEntry(ReadWholeFile(dir + "/" + name)), "Pa ss#1"), content);
   }
   std::system(("rm -rf " + dir).c_str());
-#endif
 }
+#endif
 
 }  // namespace
 }  // namespace zendrix::test

@@ -5,7 +5,7 @@
 #include "crc32.h"
 #include "file_system.h"
 #include "inflate.h"
-#include "posix_file_system.h"
+#include "native_file_system.h"
 
 int main(int argc, char** argv) {
   using namespace zendrix;
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   MakeCrcTable();
-  PosixFileSystem files;
+  NativeFileSystem files;
   FileHandle in = files.OpenForReading(argv[1]);
   if (in == nullptr) {
     std::fprintf(stderr, "rawinflate: cannot open %s\n", argv[1]);

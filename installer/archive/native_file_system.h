@@ -1,12 +1,13 @@
-// Files on the build machine, for tools, tests and fuzzers. Paths may use "\" as separator;
-// it is turned into "/" before each call.
+// The file system of the platform the code is built for: kernel32's ANSI calls on Windows
+// (win32_file_system.cpp), POSIX calls elsewhere (posix_file_system.cpp), where "\" separators
+// are turned into "/" before each call.
 #pragma once
 
 #include "file_system.h"
 
 namespace zendrix {
 
-class PosixFileSystem : public FileSystem {
+class NativeFileSystem : public FileSystem {
  public:
   FileHandle OpenForReading(const char* path) override;
   FileHandle CreateForWriting(const char* path) override;

@@ -38,8 +38,15 @@ inline void CopyWithin(std::uint8_t* out, std::uint32_t distance, std::uint32_t 
     std::memcpy(&tail, from + length - 4, 4);
     std::memcpy(out, &head, 4);
     std::memcpy(out + length - 4, &tail, 4);
-  } else {
-    for (std::uint32_t i = 0; i < length; ++i) out[i] = from[i];
+  } else if (length >= 2) {
+    std::uint16_t head;
+    std::uint16_t tail;
+    std::memcpy(&head, from, 2);
+    std::memcpy(&tail, from + length - 2, 2);
+    std::memcpy(out, &head, 2);
+    std::memcpy(out + length - 2, &tail, 2);
+  } else if (length == 1) {
+    *out = *from;
   }
 }
 

@@ -7,6 +7,18 @@
 
 namespace zendrix {
 
+// Copies `length` bytes, from one to two words, as a first and a last word that may overlap;
+// the source ends before the destination starts.
+template <typename Word>
+inline void CopyTwoWords(std::uint8_t* out, const std::uint8_t* from, std::uint32_t length) {
+  Word head;
+  Word tail;
+  std::memcpy(&head, from, sizeof head);
+  std::memcpy(&tail, from + length - sizeof tail, sizeof tail);
+  std::memcpy(out, &head, sizeof head);
+  std::memcpy(out + length - sizeof tail, &tail, sizeof tail);
+}
+
 // Copies `length` bytes to `out` from `distance` bytes before it, front to back, so that a
 // source overlapping its destination repeats its pattern.
 inline void CopyWithin(std::uint8_t* out, std::uint32_t distance, std::uint32_t length) {
@@ -32,19 +44,9 @@ inline void CopyWithin(std::uint8_t* out, std::uint32_t distance, std::uint32_t 
     // The final word may overlap the previous one: it rewrites bytes with their own values.
     std::memcpy(last, last - distance, 8);
   } else if (length >= 4) {
-    std::uint32_t head;
-    std::uint32_t tail;
-    std::memcpy(&head, from, 4);
-    std::memcpy(&tail, from + length - 4, 4);
-    std::memcpy(out, &head, 4);
-    std::memcpy(out + length - 4, &tail, 4);
+    CopyTwoWords<std::uint32_t>(out, from, length);
   } else if (length >= 2) {
-    std::uint16_t head;
-    std::uint16_t tail;
-    std::memcpy(&head, from, 2);
-    std::memcpy(&tail, from + length - 2, 2);
-    std::memcpy(out, &head, 2);
-    std::memcpy(out + length - 2, &tail, 2);
+    CopyTwoWords<std::uint16_t>(out, from, length);
   } else if (length == 1) {
     *out = *from;
   }

@@ -21,3 +21,6 @@ set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 
 # CTest runs the test executables under Wine; the test script provides the prefix and display.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# Test oracles such as zlib link statically too, for the same reason.
+set(ZLIB_USE_STATIC_LIBS ON)

@@ -13,8 +13,7 @@ struct Rgb {
 // Indices of the ten template pictures. The colour index the rules use is this index: 0 to 6 are
 // the seven colours, 7 the joker.
 enum Template : std::int8_t {
-  kRed = 0, kOrange, kYellow, kGreen, kCyan, kBlue, kMagenta, kJoker, kFlame, kBlockerPicture,
-  kTemplateCount
+  kRed = 0, kOrange, kYellow, kGreen, kCyan, kBlue, kMagenta, kJoker, kFlame, kBlockerPicture
 };
 constexpr std::int8_t kNoPicture = -1;
 constexpr int kColourCount = 7;

@@ -7,9 +7,10 @@
 namespace velmora::testing {
 
 namespace {
-constexpr std::string_view kColourSymbols = "ROYGCBMJ";
-}
 
+constexpr std::string_view kColourSymbols = "ROYGCBMJ";
+
+// Puts one cell into the state a character stands for.
 void SetCell(Board& board, int index, char symbol) {
   Cell& cell = board[index];
   if (symbol == '.') {
@@ -28,6 +29,8 @@ void SetCell(Board& board, int index, char symbol) {
     ADD_FAILURE() << "unknown board symbol '" << symbol << "'";
   }
 }
+
+}  // namespace
 
 void SetBoard(Board& board, const std::string& rows) {
   int index = 0;

@@ -10,8 +10,6 @@ namespace velmora::testing {
 // '.' empty, R O Y G C B M the colours red to magenta, J joker, X blocker, F flames (vanishing).
 void SetBoard(Board& board, const std::string& rows);
 std::string BoardText(const Board& board);
-// Puts one cell into the state a character stands for.
-void SetCell(Board& board, int index, char symbol);
 int CountFree(const Board& board);
 
 }  // namespace velmora::testing

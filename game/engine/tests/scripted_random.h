@@ -21,7 +21,6 @@ class ScriptedRandom : public UniformSource {
   void Push(double value) { values_.push_back(value); }
   std::size_t Left() const { return values_.size(); }
   int Reseeds() const { return reseeds_; }
-  const std::vector<std::string>& Log() const { return *log_; }
 
   void Reseed() override;
   double Next() override;

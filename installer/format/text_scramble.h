@@ -1,0 +1,17 @@
+#pragma once
+
+// The licence note, message and licence text travel scrambled so that they do not show up as
+// plain text in the package. Scrambling and unscrambling are the same XOR.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zendrix {
+
+// Fixed seed of the key stream; the stub and the builder must agree on it.
+inline constexpr std::uint32_t kScrambleSeed = 0x5A3C9E71u;
+
+// XORs bytes 1 to length-1 with the key stream of a freshly seeded generator; byte 0 stays as it is.
+void ScrambleText(std::uint8_t* text, std::size_t length);
+
+}  // namespace zendrix

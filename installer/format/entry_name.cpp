@@ -1,0 +1,63 @@
+#include "entry_name.h"
+
+#include <cstring>
+
+namespace zendrix {
+namespace {
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+bool IsForbiddenCharacter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || std::strchr("<>:\"|?*", c) != nullptr;
+}
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualsIgnoringCase(const char* part, std::size_t length, const char* word) {
+  if (std::strlen(word) != length) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (Upper(part[i]) != word[i]) return false;
+  }
+  return true;
+}
+
+// Windows opens the device whatever extension follows: "nul.txt" is NUL.
+bool IsDeviceName(const char* part, std::size_t length) {
+  std::size_t stem = 0;
+  while (stem < length && part[stem] != '.') ++stem;
+  static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+  for (const char* device : kDevices) {
+    if (EqualsIgnoringCase(part, stem, device)) return true;
+  }
+  if (stem != 4) return false;
+  const bool numbered = EqualsIgnoringCase(part, 3, "COM") || EqualsIgnoringCase(part, 3, "LPT");
+  return numbered && part[3] >= '1' && part[3] <= '9';
+}
+
+bool IsSafePart(const char* part, std::size_t length) {
+  if (length == 0) return false;
+  if (EqualsIgnoringCase(part, length, ".") || EqualsIgnoringCase(part, length, "..")) return false;
+  const char last = part[length - 1];
+  if (last == '.' || last == ' ') return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (IsForbiddenCharacter(part[i])) return false;
+  }
+  return !IsDeviceName(part, length);
+}
+
+}  // namespace
+
+bool IsSafeEntryName(const char* name, std::size_t length) {
+  if (length == 0 || IsSeparator(name[0])) return false;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= length; ++i) {
+    if (i < length && !IsSeparator(name[i])) continue;
+    const bool finalFolderSeparator = i == length && start == length;
+    if (!finalFolderSeparator && !IsSafePart(name + start, i - start)) return false;
+    start = i + 1;
+  }
+  return true;
+}
+
+}  // namespace zendrix

@@ -1,0 +1,65 @@
+// The installer's one program-wide record: filled by start-up, read and changed by the dialogs,
+// the extraction and the clean-up. Portable, so that the builder's extract command and the host
+// tests run the same walk over it.
+#pragma once
+
+#include <cstdint>
+
+#include "extracted_files.h"
+#include "file_system.h"
+#include "path_routines.h"
+#include "unlock_entry.h"
+
+namespace zendrix {
+
+inline constexpr std::size_t kPathBuffer = kMaxPathText + 1;  // 260 characters and the zero
+inline constexpr std::size_t kSystemDirBuffer = 128;
+inline constexpr std::size_t kCurrentDirBuffer = 256;
+inline constexpr std::size_t kInfoNoticeLength = 62;
+
+struct InstallerState {
+  // Password, PasswordBuffer (cleared at the end of start-up) and PasswordLength.
+  PasswordState Passwords;
+  char SystemDir[kSystemDirBuffer] = {};
+  char SavedCurrentDir[kCurrentDirBuffer] = {};
+  // Every file the extraction created, in creation order, however many there are.
+  ExtractedFileList ExtractedFiles;
+
+  bool ExtractOk = false;
+  bool InstallStarted = false;
+  bool HasTitle = false;
+  bool ErrorFlag = false;  // a volume join failed, or a write put fewer bytes on disk than asked
+
+  // Header fields.
+  std::uint8_t WaitForUser = 0;
+  std::uint8_t AdminOnly = 0;
+  std::uint8_t HideInfoButton = 0;
+  std::uint8_t MultiVolume = 0;
+  std::uint8_t UseAdvpack = 0;
+  std::uint8_t NoteLength = 0;
+  std::int32_t MessageLength = 0;
+  std::int32_t LicenceLength = 0;
+  std::uint32_t TotalSize = 0;
+
+  // Unscrambled, zero-terminated texts. Message points to the built-in default when the package
+  // stores none; LicenceText is null when there is no licence; LicenceNote is never null.
+  const char* Message = nullptr;
+  const char* LicenceText = nullptr;
+  const char* LicenceNote = "";
+  char InfoNotice[kInfoNoticeLength + 1] = {};
+
+  char WorkDir[kPathBuffer] = {};
+  char InfName[kPathBuffer] = {};
+  char Title[kPathBuffer] = {};
+
+  std::int32_t ArchiveStart = 0;
+  char VolumePath[kPathBuffer] = {};
+  std::uint8_t VolumeIndex = 0;
+  char JoinedPackagePath[kPathBuffer] = {};  // empty unless the package has several volumes
+  FileHandle ArchiveHandle = nullptr;        // the package, open from start-up to exit
+};
+
+// The one instance, alive for the whole run.
+InstallerState& State();
+
+}  // namespace zendrix

@@ -1,0 +1,42 @@
+#include "licence_dialog.h"
+
+#include "centre_window.h"
+#include "dialog_ids.h"
+#include "installer_state.h"
+#include "installer_texts.h"
+
+namespace zendrix {
+namespace {
+
+INT_PTR CALLBACK LicenceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    SendDlgItemMessageA(dialog, IDC_LICENCE_TEXT, WM_SETTEXT, 0,
+                        reinterpret_cast<LPARAM>(State().LicenceText));
+    SetWindowTextA(dialog, texts::kLicenceCaption);
+    SetDlgItemTextA(dialog, IDC_LICENCE_INSTRUCTION, texts::kLicenceInstruction);
+    SetDlgItemTextA(dialog, IDOK, texts::kAcceptButton);
+    SetDlgItemTextA(dialog, IDCANCEL, texts::kCancelButton);
+    CentreWindow(dialog);
+    return FALSE;
+  }
+  if (message != WM_COMMAND) return FALSE;
+  // Decline is the default button: Enter, Escape and the close box all decline.
+  switch (LOWORD(wParam)) {
+    case IDOK:
+      EndDialog(dialog, IDOK);
+      return FALSE;
+    case IDCANCEL:
+      EndDialog(dialog, IDCANCEL);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+bool AcceptLicence(HINSTANCE instance, HWND owner) {
+  return DialogBoxParamA(instance, "DLG_LIC", owner, LicenceDialogProc, 0) == IDOK;
+}
+
+}  // namespace zendrix

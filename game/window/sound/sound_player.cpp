@@ -5,15 +5,17 @@
 
 namespace velmora::window {
 
+SoundPlayer::SoundPlayer() : play_(&sndPlaySoundA) {}
+
 void SoundPlayer::Play(const char* file, SoundMode mode) const {
-  if (soundOn_) {
-    sndPlaySoundA(file, static_cast<UINT>(mode));
-  }
+  // The flags are SoundMode's values: 0 waits for the end, 1 (SND_ASYNC) returns at once.
+  if (soundOn_) play_(file, static_cast<unsigned>(mode));
 }
 
 const char* SoundPlayer::Toggle() {
   soundOn_ = !soundOn_;
-  return soundOn_ ? kStartCaption : "&Son";
+  // Switched back on, the mnemonic moves to the E: the caption differs from the start caption.
+  return soundOn_ ? "&Eliminer le son" : "&Son";
 }
 
 }  // namespace velmora::window

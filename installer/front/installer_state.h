@@ -3,7 +3,9 @@
 // tests run the same walk over it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "extracted_files.h"
 #include "file_system.h"
@@ -16,6 +18,25 @@ inline constexpr std::size_t kPathBuffer = kMaxPathText + 1;  // 260 characters 
 inline constexpr std::size_t kSystemDirBuffer = 128;
 inline constexpr std::size_t kCurrentDirBuffer = 256;
 inline constexpr std::size_t kInfoNoticeLength = 62;
+
+// A text read from the package: zero-terminated, owned, released with the state.
+class PackageText {
+ public:
+  PackageText() = default;
+  PackageText(const PackageText&) = delete;
+  PackageText& operator=(const PackageText&) = delete;
+  ~PackageText() { std::free(bytes_); }
+
+  // A zeroed buffer of length + 1 bytes replacing the previous one; null when memory runs out.
+  char* Allocate(std::size_t length) {
+    std::free(bytes_);
+    bytes_ = static_cast<char*>(std::calloc(length + 1, 1));
+    return bytes_;
+  }
+
+ private:
+  char* bytes_ = nullptr;
+};
 
 struct InstallerState {
   // Password, PasswordBuffer (cleared at the end of start-up) and PasswordLength.
@@ -47,6 +68,9 @@ struct InstallerState {
   const char* LicenceText = nullptr;
   const char* LicenceNote = "";
   char InfoNotice[kInfoNoticeLength + 1] = {};
+  PackageText MessageStorage;
+  PackageText LicenceStorage;
+  PackageText NoteStorage;
 
   char WorkDir[kPathBuffer] = {};
   char InfName[kPathBuffer] = {};

@@ -1,0 +1,95 @@
+#include "local_header.h"
+
+#include <cstdlib>
+
+#include "zip_signatures.h"
+
+namespace zendrix {
+namespace {
+
+constexpr std::uint32_t kDescriptorSize = 16;
+constexpr std::uint32_t kUnsignedDescriptorSize = 12;
+constexpr std::int32_t kScanChunk = 32768;
+
+bool StartsLocalHeader(std::uint32_t signature) {
+  return signature == LocalHeaderSignature() || signature == kOddLocalHeaderSignature;
+}
+
+void Decode(const std::uint8_t* bytes, LocalHeader& header) {
+  header.flags = ReadLe16(bytes + 6);
+  header.method = ReadLe16(bytes + 8);
+  header.dosTime = ReadLe16(bytes + 10);
+  header.dosDate = ReadLe16(bytes + 12);
+  header.crc = ReadLe32(bytes + 14);
+  header.compressedSize = ReadLe32(bytes + 18);
+  header.uncompressedSize = ReadLe32(bytes + 22);
+  header.nameLength = ReadLe16(bytes + 26);
+  header.extraLength = ReadLe16(bytes + 28);
+}
+
+std::int32_t ReadAt(Package& package, std::uint32_t position, std::uint8_t* bytes,
+                    std::int32_t count) {
+  if (position > 0x7FFFFFFFu || package.Seek(static_cast<std::int32_t>(position)) < 0) return 0;
+  return package.Read(bytes, count);
+}
+
+}  // namespace
+
+HeaderRead ReadLocalHeader(Package& package, std::uint32_t position, LocalHeader& header) {
+  for (;;) {
+    std::uint8_t bytes[kLocalHeaderSize];
+    const std::int32_t read = ReadAt(package, position, bytes, kLocalHeaderSize);
+    if (read < 4) return HeaderRead::kEnd;
+    const std::uint32_t signature = ReadLe32(bytes);
+    if (signature == kDataDescriptorSignature && read >= static_cast<std::int32_t>(kDescriptorSize)) {
+      position += kDescriptorSize;
+      continue;
+    }
+    if (!StartsLocalHeader(signature)) return HeaderRead::kEnd;
+    if (read < static_cast<std::int32_t>(kLocalHeaderSize)) return HeaderRead::kTruncated;
+    header.position = position;
+    Decode(bytes, header);
+    return HeaderRead::kEntry;
+  }
+}
+
+std::uint32_t DescriptorLength(Package& package, std::uint32_t position) {
+  std::uint8_t bytes[4];
+  const bool hasSignature = ReadAt(package, position, bytes, 4) == 4 &&
+                       ReadLe32(bytes) == kDataDescriptorSignature;
+  return hasSignature ? kDescriptorSize : kUnsignedDescriptorSize;
+}
+
+bool FindDataDescriptor(Package& package, LocalHeader& header) {
+  // The chunk, behind the last bytes of the previous one that could still start a descriptor.
+  constexpr std::int32_t kKept = kDescriptorSize - 1;
+  auto* buffer = static_cast<std::uint8_t*>(std::malloc(kScanChunk + kKept));
+  if (buffer == nullptr) return false;
+  const std::uint32_t dataStart = header.DataStart();
+  std::uint32_t bufferStart = dataStart;  // package offset of buffer[0]
+  std::int32_t kept = 0;
+  bool found = false;
+  std::int32_t read = ReadAt(package, dataStart, buffer, kScanChunk);
+  while (!found && read > 0) {
+    const std::int32_t available = kept + read;
+    for (std::int32_t i = 0; i + static_cast<std::int32_t>(kDescriptorSize) <= available; ++i) {
+      const std::uint8_t* at = buffer + i;
+      if (ReadLe32(at) == kDataDescriptorSignature &&
+          ReadLe32(at + 8) == bufferStart + static_cast<std::uint32_t>(i) - dataStart) {
+        header.crc = ReadLe32(at + 4);
+        header.compressedSize = ReadLe32(at + 8);
+        header.uncompressedSize = ReadLe32(at + 12);
+        found = true;
+        break;
+      }
+    }
+    kept = available < kKept ? available : kKept;
+    for (std::int32_t i = 0; i < kept; ++i) buffer[i] = buffer[available - kept + i];
+    bufferStart += static_cast<std::uint32_t>(available - kept);
+    if (!found) read = package.Read(buffer + kept, kScanChunk);
+  }
+  std::free(buffer);
+  return found;
+}
+
+}  // namespace zendrix

@@ -1,0 +1,48 @@
+// The package as the start-up and the walk see it: a byte source that can be positioned and
+// knows its size. The installer reads its own file; tests and the fuzzer read memory.
+#pragma once
+
+#include <cstdint>
+
+#include "byte_stream.h"
+#include "file_system.h"
+
+namespace zendrix {
+
+class Package : public ByteSource {
+ public:
+  // Moves to `offset` from the beginning; answers the new position, or -1.
+  virtual std::int32_t Seek(std::int32_t offset) = 0;
+  virtual std::uint32_t Size() const = 0;
+
+ protected:
+  ~Package() = default;
+};
+
+// An open package file; its size comes from the platform (GetFileSize, stat).
+class FilePackage final : public Package {
+ public:
+  FilePackage(FileSystem& files, FileHandle file, std::uint32_t size)
+      : files_(files), file_(file), size_(size) {}
+  std::int32_t Read(std::uint8_t* buffer, std::int32_t count) override {
+    return files_.Read(file_, buffer, count);
+  }
+  std::int32_t Seek(std::int32_t offset) override { return files_.Seek(file_, offset); }
+  std::uint32_t Size() const override { return size_; }
+
+ private:
+  FileSystem& files_;
+  FileHandle file_;
+  std::uint32_t size_;
+};
+
+// Little-endian fields of package and ZIP headers.
+inline std::uint16_t ReadLe16(const std::uint8_t* p) {
+  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+inline std::uint32_t ReadLe32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+}  // namespace zendrix

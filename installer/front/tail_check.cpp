@@ -1,0 +1,51 @@
+#include "tail_check.h"
+
+#include <cstdlib>
+
+#include "package_header.h"
+#include "zip_signatures.h"
+
+namespace zendrix {
+namespace {
+
+constexpr std::uint32_t kEndRecordSize = 22;
+constexpr std::uint32_t kCommentLengthOffset = 20;
+
+bool ReadAt(Package& package, std::uint32_t offset, std::uint8_t* buffer, std::uint32_t count) {
+  return package.Seek(static_cast<std::int32_t>(offset)) == static_cast<std::int32_t>(offset) &&
+         package.Read(buffer, static_cast<std::int32_t>(count)) == static_cast<std::int32_t>(count);
+}
+
+// Lowest first: the first end record whose comment reaches the end of the file wins.
+bool HasEndRecordReachingTheEnd(const std::uint8_t* tail, std::uint32_t n, std::uint32_t size) {
+  const std::uint32_t signature = EndRecordSignature();
+  for (std::uint32_t i = 0; i + kEndRecordSize <= n; ++i) {
+    if (ReadLe32(tail + i) != signature) continue;
+    const std::uint32_t comment = ReadLe16(tail + i + kCommentLengthOffset);
+    if (size <= size - n + i + kEndRecordSize + comment) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool VerifyPackageTail(Package& package) {
+  const std::uint32_t size = package.Size();
+  const std::uint32_t n = size < kTailWindow ? size : kTailWindow;
+  if (n <= kEndRecordSize) return false;
+
+  std::uint8_t last[4];
+  if (!ReadAt(package, size - 4, last, 4)) return false;
+  if (last[0] == kPackageTrailer[0] && last[1] == kPackageTrailer[1] &&
+      last[2] == kPackageTrailer[2]) {
+    return true;
+  }
+
+  auto* tail = static_cast<std::uint8_t*>(std::malloc(n));
+  if (tail == nullptr) return false;
+  const bool sound = ReadAt(package, size - n, tail, n) && HasEndRecordReachingTheEnd(tail, n, size);
+  std::free(tail);
+  return sound;
+}
+
+}  // namespace zendrix

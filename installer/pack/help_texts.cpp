@@ -1,0 +1,59 @@
+#include "help_texts.h"
+
+namespace zendrix::pack {
+
+const char kProgramHelp[] =
+    "Usage: zendrix-pack COMMAND [OPTIONS] ...\n"
+    "Builds and checks packages of the zendrix installer stub.\n"
+    "\n"
+    "Commands:\n"
+    "  create   make a package (SETUP.EXE) from a stub, files, folders and texts\n"
+    "  list     show a package's header, texts and entries\n"
+    "  test     decode every entry of a package and check its CRC\n"
+    "\n"
+    "'zendrix-pack COMMAND --help' describes a command. Exit status: 0 on success, 1 when the\n"
+    "command failed, 2 when the command line was wrong.\n";
+
+const char kCreateHelp[] =
+    "Usage: zendrix-pack create [OPTIONS] --inf NAME OUTPUT INPUT...\n"
+    "Writes OUTPUT (for example SETUP.EXE): the stub, the package header, its texts and a ZIP\n"
+    "stream of the INPUTs. A folder adds every file below it, named relative to the folder; a\n"
+    "file adds itself under its own name. Each file is deflated or stored, whichever is smaller.\n"
+    "Text files are UTF-8; the package holds them in Windows-1252 with CR LF line ends.\n"
+    "\n"
+    "Options:\n"
+    "  --inf NAME           the INF file the installer runs; must be an entry of the package\n"
+    "  --stub FILE          the installer stub (default: the build's zendrix.exe)\n"
+    "  --title TEXT         window title, at most 255 bytes in Windows-1252\n"
+    "  --note FILE          licence note shown in the information box, at most 255 bytes\n"
+    "  --message FILE       message of the main dialog (default: the stub's own)\n"
+    "  --licence FILE       licence text the user must accept before installing\n"
+    "  --unattended         install at once, without waiting for the user\n"
+    "  --admin-only         only an administrator may install\n"
+    "  --hide-info          no Info button once the installation has started\n"
+    "  --advpack            install through the advanced INF entry point (advpack)\n"
+    "  --level N            compression level 0 (store everything) to 9 (default)\n"
+    "  --password TEXT      encrypt every entry (traditional ZIP encryption), at most 79 bytes\n"
+    "  --volume-size SIZE   split into volumes of SIZE bytes (suffix k or M): OUTPUT, then\n"
+    "                       OUTPUT with the extension .001, .002, ...; the first volume must\n"
+    "                       hold the stub, the header and the texts\n"
+    "  --short-trailer      end with the four bytes RSFX instead of a central directory\n"
+    "                       (smaller, but ZIP tools no longer read the package)\n"
+    "  --quiet              no progress lines, only errors and the summary\n"
+    "\n"
+    "Example:\n"
+    "  zendrix-pack create --title \"Velmora 1.0\" --inf velmora.inf --licence licence.txt \\\n"
+    "      SETUP.EXE release/\n";
+
+const char kListHelp[] =
+    "Usage: zendrix-pack list PACKAGE\n"
+    "Shows the header fields, the texts (unscrambled) and the entries of PACKAGE: name, method,\n"
+    "sizes, CRC, date and whether the entry is encrypted. A split package is listed from its\n"
+    "first volume; the following volumes must stand beside it.\n";
+
+const char kTestHelp[] =
+    "Usage: zendrix-pack test PACKAGE [--password TEXT]\n"
+    "Decodes every entry with the installer's own decoder and checks its size and CRC, joining\n"
+    "the volumes of a split package. Exit status 1 on any fault, each fault naming its entry.\n";
+
+}  // namespace zendrix::pack

@@ -1,0 +1,11 @@
+// The builder's --help texts, in English: it is a developer's tool.
+#pragma once
+
+namespace zendrix::pack {
+
+extern const char kProgramHelp[];
+extern const char kCreateHelp[];
+extern const char kListHelp[];
+extern const char kTestHelp[];
+
+}  // namespace zendrix::pack

@@ -1,0 +1,102 @@
+#include "input_files.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <system_error>
+
+#include "entry_name.h"
+#include "pack_error.h"
+#include "path_text.h"
+#include "windows1252.h"
+
+namespace zendrix::pack {
+namespace {
+
+// The installer reads entry names into a buffer of 258 bytes.
+constexpr TextLimit kNameLimit{255, "entry name"};
+
+std::time_t ModificationTime(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(path, error);
+  if (error) throw PackError("cannot read the time of " + PathToUtf8(path) + ": " + error.message());
+  const auto system = std::chrono::file_clock::to_sys(written);
+  return std::chrono::system_clock::to_time_t(
+      std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
+}
+
+InputFile Describe(const std::filesystem::path& path, const std::filesystem::path& relative) {
+  InputFile file;
+  file.path = path;
+  const std::u8string generic = relative.generic_u8string();
+  const std::string utf8Name(generic.begin(), generic.end());
+  file.entryName = ToWindows1252(utf8Name, PathToUtf8(path), LineEnds::kOneLine, kNameLimit);
+  if (!IsSafeEntryName(file.entryName.data(), file.entryName.size())) {
+    throw PackError(PathToUtf8(path) + ": the entry name \"" + utf8Name +
+                    "\" is one the installer refuses (absolute, \"..\", \":\", a device name such "
+                    "as CON or NUL, a character Windows forbids, or a part ending in a dot or space)");
+  }
+  std::error_code error;
+  file.size = std::filesystem::file_size(path, error);
+  if (error) throw PackError("cannot read the size of " + PathToUtf8(path) + ": " + error.message());
+  if (file.size > kLargestPackage) {
+    throw PackError(PathToUtf8(path) + " is too large: a package holds less than 2 GiB, since the "
+                    "installer cannot seek further without ZIP64");
+  }
+  file.modified = ToDosDateTime(ModificationTime(path));
+  return file;
+}
+
+void AddFolder(const std::filesystem::path& folder, std::vector<InputFile>& files) {
+  std::error_code error;
+  std::vector<std::filesystem::path> found;
+  for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->is_regular_file(error)) found.push_back(it->path());
+  }
+  if (error) throw PackError("cannot read the folder " + PathToUtf8(folder) + ": " + error.message());
+  std::sort(found.begin(), found.end());
+  for (const auto& path : found) files.push_back(Describe(path, path.lexically_relative(folder)));
+}
+
+}  // namespace
+
+std::string FoldCase(std::string name) {
+  for (char& c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 'a' && byte <= 'z') c = static_cast<char>(byte - 0x20);
+    if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) c = static_cast<char>(byte - 0x20);
+    if (byte == 0x9A || byte == 0x9C || byte == 0x9E) c = static_cast<char>(byte - 0x10);  // š œ ž
+    if (byte == 0xFF) c = static_cast<char>(0x9F);                                         // ÿ
+    if (c == '\\') c = '/';
+  }
+  return name;
+}
+
+std::vector<InputFile> CollectInputFiles(const std::vector<std::filesystem::path>& inputs) {
+  std::vector<InputFile> files;
+  for (const auto& input : inputs) {
+    std::error_code error;
+    const auto status = std::filesystem::status(input, error);
+    if (std::filesystem::is_directory(status)) {
+      AddFolder(input, files);
+    } else if (std::filesystem::is_regular_file(status)) {
+      files.push_back(Describe(input, input.filename()));
+    } else {
+      throw PackError(PathToUtf8(input) + ": no such file or folder");
+    }
+  }
+  if (files.empty()) throw PackError("no file to pack: the inputs hold no file");
+  std::map<std::string, const InputFile*> seen;
+  for (const InputFile& file : files) {
+    const auto [where, added] = seen.emplace(FoldCase(file.entryName), &file);
+    if (!added) {
+      throw PackError(PathToUtf8(file.path) + " and " + PathToUtf8(where->second->path) +
+                      " would both be the entry " + Windows1252ToUtf8(file.entryName) +
+                      " (Windows names ignore case)");
+    }
+  }
+  return files;
+}
+
+}  // namespace zendrix::pack

@@ -1,0 +1,32 @@
+// The files a package is made of, found from the command line's inputs: a folder contributes
+// everything below it, named relative to the folder; a file contributes itself under its name.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dos_time.h"
+
+namespace zendrix::pack {
+
+// The installer seeks with signed 32-bit offsets, so no entry and no package may reach 2 GiB.
+inline constexpr std::uint64_t kLargestPackage = 0x7FFFFFFF;
+
+struct InputFile {
+  std::filesystem::path path;
+  std::string entryName;  // Windows-1252, "/" separators
+  std::uint64_t size = 0;
+  DosDateTime modified{};
+};
+
+// Folders are walked in name order. Throws PackError for a missing input, a name the installer
+// refuses or that has no Windows-1252 form, two entries whose names differ only in case, a
+// file too large, or no file at all.
+std::vector<InputFile> CollectInputFiles(const std::vector<std::filesystem::path>& inputs);
+
+// Folds the case of a Windows-1252 name as Windows file names compare.
+std::string FoldCase(std::string name);
+
+}  // namespace zendrix::pack

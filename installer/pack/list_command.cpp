@@ -1,0 +1,61 @@
+#include <cstdio>
+
+#include "inspect_commands.h"
+#include "pack_error.h"
+#include "package_reader.h"
+#include "path_text.h"
+#include "windows1252.h"
+
+namespace zendrix::pack {
+namespace {
+
+const char* YesNo(std::uint8_t flag) { return flag != 0 ? "yes" : "no"; }
+
+void ShowText(std::ostream& out, const char* label, const std::string& text) {
+  out << label << " (" << text.size() << " bytes):";
+  if (text.empty()) {
+    out << " none\n";
+    return;
+  }
+  out << "\n" << Windows1252ToUtf8(text) << "\n";
+}
+
+}  // namespace
+
+int RunListCommand(const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() != 1) throw UsageError("list takes one package");
+  PackageVolumes volumes(PathFromUtf8(args[0]));
+  const PackageContents contents = ReadPackageContents(volumes);
+  const PackageHeader& header = contents.header;
+  out << "Package at offset " << contents.packageOffset << " (the stub's size)\n"
+      << "Title: " << Windows1252ToUtf8(contents.texts.title) << "\n"
+      << "INF file: " << Windows1252ToUtf8(contents.texts.infName) << "\n"
+      << "Wait for user: " << YesNo(header.waitForUser) << "\n"
+      << "Administrator only: " << YesNo(header.adminOnly) << "\n"
+      << "Hide Info button: " << YesNo(header.hideInfoButton) << "\n"
+      << "Advanced INF entry point: " << YesNo(header.useAdvpack) << "\n"
+      << "Volumes: " << volumes.Count() << (header.multiVolume != 0 ? " (split)" : "") << "\n"
+      << "Total size: " << header.totalSize << "\n"
+      << "ZIP stream at: " << contents.zipStart << "\n";
+  ShowText(out, "Licence note", contents.texts.note);
+  ShowText(out, "Message", contents.texts.message);
+  ShowText(out, "Licence", contents.texts.licence);
+  out << "Method        Size      Packed  CRC       Date       Time      Enc  Name\n";
+  const std::vector<LocalEntry> entries = WalkLocalEntries(volumes, contents.zipStart);
+  for (const LocalEntry& entry : entries) {
+    const ZipEntryRecord& r = entry.record;
+    char line[160];
+    std::snprintf(line, sizeof line, "%-8s %10u %10u  %08X  %04u-%02u-%02u %02u:%02u:%02u  %-3s  ",
+                  r.method == kMethodDeflated ? "deflated" : r.method == kMethodStored ? "stored" : "other",
+                  static_cast<unsigned>(r.size), static_cast<unsigned>(r.compressedSize),
+                  static_cast<unsigned>(r.crc), 1980u + (r.modified.date >> 9),
+                  (r.modified.date >> 5) & 15u, r.modified.date & 31u, r.modified.time >> 11,
+                  (r.modified.time >> 5) & 63u, (r.modified.time & 31u) * 2,
+                  (r.flags & kFlagEncrypted) != 0 ? "yes" : "no");
+    out << line << Windows1252ToUtf8(r.name) << "\n";
+  }
+  out << entries.size() << " entries\n";
+  return 0;
+}
+
+}  // namespace zendrix::pack

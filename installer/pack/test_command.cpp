@@ -1,0 +1,126 @@
+#include <vector>
+
+#include "crc32.h"
+#include "entry_name.h"
+#include "inflate.h"
+#include "inspect_commands.h"
+#include "pack_error.h"
+#include "package_reader.h"
+#include "path_text.h"
+#include "windows1252.h"
+#include "zip_crypto.h"
+
+namespace zendrix::pack {
+namespace {
+
+class CountingSink final : public ByteSink {
+ public:
+  std::int32_t Write(const std::uint8_t*, std::int32_t count) override {
+    written += static_cast<std::uint64_t>(count);
+    return count;
+  }
+  std::uint64_t written = 0;
+};
+
+// Copies a stored entry's data through the CRC, deciphering it first when there are keys.
+bool CopyStoredData(VolumeSource& source, std::int32_t remaining, ZipKeys* keys, EntryOutput& output) {
+  std::vector<std::uint8_t> buffer(32768);
+  while (remaining > 0) {
+    const std::int32_t got = source.Read(buffer.data(), std::min<std::int32_t>(remaining, 32768));
+    if (got == 0) return false;
+    if (keys != nullptr) keys->Decrypt(buffer.data(), got);
+    WriteDecoded(output, buffer.data(), got);
+    remaining -= got;
+  }
+  return true;
+}
+
+// Decodes one entry as the stub would; answers what is wrong with it, or an empty text.
+std::string CheckEntry(PackageVolumes& volumes, const LocalEntry& entry, const std::string& password) {
+  const ZipEntryRecord& record = entry.record;
+  if (!IsSafeEntryName(record.name.data(), record.name.size())) return "a name the installer refuses";
+  if (record.method != kMethodStored && record.method != kMethodDeflated) {
+    return "compression method " + std::to_string(record.method) + ", which the installer cannot decode";
+  }
+  VolumeSource source(volumes, entry.dataOffset);
+  auto remaining = static_cast<std::int32_t>(record.compressedSize);
+  ZipKeys keys;
+  ZipKeys* cipher = nullptr;
+  if ((record.flags & kFlagEncrypted) != 0) {
+    if (password.empty()) return "encrypted, and no --password was given";
+    std::uint8_t block[2 * kEncryptionHeaderSize];
+    if (remaining < kEncryptionHeaderSize ||
+        source.Read(block + kEncryptionHeaderSize, kEncryptionHeaderSize) != kEncryptionHeaderSize) {
+      return "cut short inside its encryption header";
+    }
+    if (!CheckPassword(block, password.c_str(), {record.flags, record.DosDateAndTime(), record.crc}, keys)) {
+      return "wrong password";
+    }
+    cipher = &keys;
+    remaining -= kEncryptionHeaderSize;
+  }
+  CountingSink sink;
+  std::uint32_t crc = 0xFFFFFFFFu;
+  bool errorFlag = false;
+  EntryOutput output{sink, crc, errorFlag};
+  if (record.method == kMethodStored) {
+    if (!CopyStoredData(source, remaining, cipher, output)) return "cut short inside its data";
+  } else {
+    Inflater inflater;
+    if (inflater.Inflate(source, remaining, cipher, output) != InflateStatus::kOk) {
+      return "invalid Deflate data";
+    }
+  }
+  if ((crc ^ 0xFFFFFFFFu) != record.crc) return "CRC differs";
+  if (sink.written != record.size) {
+    return std::to_string(sink.written) + " bytes decoded, the header says " + std::to_string(record.size);
+  }
+  return {};
+}
+
+}  // namespace
+
+int RunTestCommand(const std::vector<std::string>& args, std::ostream& out) {
+  std::string path, password;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--password" && i + 1 < args.size()) {
+      password = PasswordBytes(args[++i]);
+    } else if (path.empty() && args[i].compare(0, 2, "--") != 0) {
+      path = args[i];
+    } else {
+      throw UsageError("test takes one package and --password TEXT");
+    }
+  }
+  if (path.empty()) throw UsageError("test takes one package");
+  PackageVolumes volumes(PathFromUtf8(path));
+  const PackageContents contents = ReadPackageContents(volumes);
+  if (contents.header.multiVolume != 0 && volumes.Size() != contents.header.totalSize) {
+    out << "FAULT: the volumes hold " << volumes.Size() << " bytes, the header says "
+        << contents.header.totalSize << "\n";
+    return 1;
+  }
+  const std::vector<LocalEntry> entries = WalkLocalEntries(volumes, contents.zipStart);
+  int faults = 0;
+  for (const LocalEntry& entry : entries) {
+    const std::string fault = CheckEntry(volumes, entry, password);
+    const std::string name = Windows1252ToUtf8(entry.record.name);
+    if (fault.empty()) {
+      out << "  OK     " << name << "\n";
+    } else {
+      out << "  FAULT  " << name << ": " << fault << "\n";
+      ++faults;
+    }
+  }
+  if (entries.empty()) {
+    out << "FAULT: the package holds no entry\n";
+    return 1;
+  }
+  if (faults != 0) {
+    out << faults << " of " << entries.size() << " entries faulty\n";
+    return 1;
+  }
+  out << "No errors in " << entries.size() << " entries\n";
+  return 0;
+}
+
+}  // namespace zendrix::pack

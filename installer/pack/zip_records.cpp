@@ -1,0 +1,95 @@
+#include "zip_records.h"
+
+namespace zendrix::pack {
+namespace {
+
+constexpr std::uint16_t kVersionStored = 10;    // 1.0: stored entries only
+constexpr std::uint16_t kVersionDeflated = 20;  // 2.0: Deflate and traditional encryption
+constexpr std::uint32_t kCentralHeaderSignature = 0x02014B50;
+
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  out.push_back(static_cast<std::uint8_t>(value));
+  out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  Put16(out, value & 0xFFFF);
+  Put16(out, value >> 16);
+}
+
+std::uint16_t Get16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
+
+std::uint32_t Get32(const std::uint8_t* at) {
+  return Get16(at) | static_cast<std::uint32_t>(Get16(at + 2)) << 16;
+}
+
+std::uint16_t VersionNeeded(const ZipEntryRecord& entry) {
+  const bool plainStored = entry.method == kMethodStored && (entry.flags & kFlagEncrypted) == 0;
+  return plainStored ? kVersionStored : kVersionDeflated;
+}
+
+// The fields local and central headers share, from "version needed" to the name length.
+void PutCommonFields(std::vector<std::uint8_t>& out, const ZipEntryRecord& entry) {
+  Put16(out, VersionNeeded(entry));
+  Put16(out, entry.flags);
+  Put16(out, entry.method);
+  Put16(out, entry.modified.time);
+  Put16(out, entry.modified.date);
+  Put32(out, entry.crc);
+  Put32(out, entry.compressedSize);
+  Put32(out, entry.size);
+  Put16(out, static_cast<std::uint32_t>(entry.name.size()));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeLocalHeader(const ZipEntryRecord& entry) {
+  std::vector<std::uint8_t> out(kLocalHeaderSignature, kLocalHeaderSignature + 4);
+  PutCommonFields(out, entry);
+  Put16(out, 0);  // no extra field
+  out.insert(out.end(), entry.name.begin(), entry.name.end());
+  return out;
+}
+
+bool DecodeLocalHeader(const std::uint8_t* bytes, ZipEntryRecord& entry, std::uint16_t& nameLength,
+                       std::uint16_t& extraLength) {
+  if (Get32(bytes) != Get32(kLocalHeaderSignature)) return false;
+  entry.flags = Get16(bytes + 6);
+  entry.method = Get16(bytes + 8);
+  entry.modified = {Get16(bytes + 12), Get16(bytes + 10)};
+  entry.crc = Get32(bytes + 14);
+  entry.compressedSize = Get32(bytes + 18);
+  entry.size = Get32(bytes + 22);
+  nameLength = Get16(bytes + 26);
+  extraLength = Get16(bytes + 28);
+  return true;
+}
+
+std::vector<std::uint8_t> EncodeCentralDirectory(const std::vector<ZipEntryRecord>& entries,
+                                                 std::uint32_t offset) {
+  std::vector<std::uint8_t> out;
+  for (const ZipEntryRecord& entry : entries) {
+    Put32(out, kCentralHeaderSignature);
+    Put16(out, kVersionDeflated);  // made by: version 2.0 on MS-DOS, whose attributes these are
+    PutCommonFields(out, entry);
+    Put16(out, 0);  // extra field
+    Put16(out, 0);  // comment
+    Put16(out, 0);  // disk number
+    Put16(out, 0);  // internal attributes
+    Put32(out, 0);  // external attributes
+    Put32(out, entry.localHeaderOffset);
+    out.insert(out.end(), entry.name.begin(), entry.name.end());
+  }
+  const auto directorySize = static_cast<std::uint32_t>(out.size());
+  out.insert(out.end(), kEndRecordSignature, kEndRecordSignature + 4);
+  Put16(out, 0);  // this disk
+  Put16(out, 0);  // disk of the central directory
+  Put16(out, static_cast<std::uint32_t>(entries.size()));
+  Put16(out, static_cast<std::uint32_t>(entries.size()));
+  Put32(out, directorySize);
+  Put32(out, offset);
+  Put16(out, 0);  // comment length
+  return out;
+}
+
+}  // namespace zendrix::pack

@@ -62,11 +62,12 @@ struct InstallerState {
   std::int32_t LicenceLength = 0;
   std::uint32_t TotalSize = 0;
 
-  // Unscrambled, zero-terminated texts. Message points to the built-in default when the package
-  // stores none; LicenceText is null when there is no licence; LicenceNote is never null.
+  // Unscrambled, zero-terminated texts, set by start-up. Message points to the built-in default
+  // when the package stores none; LicenceText is null when there is no licence; LicenceNote is
+  // empty when there is no note. (All zero until then, so the state costs no file space.)
   const char* Message = nullptr;
   const char* LicenceText = nullptr;
-  const char* LicenceNote = "";
+  const char* LicenceNote = nullptr;
   char InfoNotice[kInfoNoticeLength + 1] = {};
   PackageText MessageStorage;
   PackageText LicenceStorage;

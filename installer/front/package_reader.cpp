@@ -55,7 +55,6 @@ bool ReadTexts(Package& package, std::uint32_t position, const PackageHeader& he
   position += header.titleLength + header.infNameLength;
   state.LicenceNote = ReadScrambledText(package, position, header.noteLength, state.NoteStorage);
   if (state.LicenceNote == nullptr) return false;
-  state.Message = texts::kDefaultMessage;
   if (header.messageLength > 0) {
     state.Message = ReadScrambledText(package, position, StoredLength(header.messageLength),
                                       state.MessageStorage);
@@ -79,6 +78,8 @@ StartUpResult Corrupt(InstallerUi& ui) {
 
 StartUpResult ReadPackage(FileSystem& files, InstallerUi& ui, Package& ownFile,
                           const StartUpInputs& inputs, InstallerState& state) {
+  state.Message = texts::kDefaultMessage;
+  state.LicenceNote = "";
   const auto offset = static_cast<std::int32_t>(inputs.packageOffset);
   std::uint8_t bytes[kPackageHeaderSize] = {};
   if (ownFile.Seek(offset) != offset || ownFile.Read(bytes, 3) != 3 ||

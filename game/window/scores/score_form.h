@@ -1,0 +1,52 @@
+// One of the high score windows: borderless, centred on the screen, pale green with a black
+// one-pixel frame, its controls built from a FormSpec. Created hidden; shown and hidden, never
+// destroyed before the program ends. What its buttons do is the owner's business.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "form_layouts.h"
+#include "gdi_object.h"
+
+namespace velmora::window {
+
+class ScoreForm {
+ public:
+  using CommandHandler = std::function<void(int controlId)>;
+
+  // Null when the window or one of its controls cannot be created.
+  static std::unique_ptr<ScoreForm> Create(HINSTANCE instance, const FormSpec& spec,
+                                           CommandHandler onButton);
+  ScoreForm(const ScoreForm&) = delete;
+  ScoreForm& operator=(const ScoreForm&) = delete;
+  ~ScoreForm();
+
+  HWND window() const { return window_; }
+  void SetText(int controlId, const std::string& text) const;
+  std::string Text(int controlId) const;
+  // Shows the window without making it modal and gives `focusId` the keyboard focus.
+  void Show(int focusId) const;
+  void Hide() const;
+
+ private:
+  ScoreForm(FormSpec spec, CommandHandler onButton);
+  bool CreateControls(HINSTANCE instance);
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void PaintContent(HDC dc) const;
+  LRESULT OnControlColour(HDC dc, HWND control);
+  HBRUSH BrushFor(COLORREF colour);
+
+  FormSpec spec_;
+  CommandHandler onButton_;
+  HWND window_ = nullptr;
+  GdiObject<HFONT> font_;
+  std::map<COLORREF, GdiObject<HBRUSH>> brushes_;
+};
+
+}  // namespace velmora::window

@@ -153,7 +153,7 @@ bool WriteData(StagedFile& out, const InputFile& file, const CompressionSettings
 ZipEntryRecord WriteEntry(StagedFile& out, const InputFile& file, const CompressionSettings& settings) {
   ZipEntryRecord entry;
   entry.name = file.entryName;
-  entry.flags = settings.password.empty() ? 0 : kFlagEncrypted;
+  entry.flags = settings.password.empty() ? 0 : kEncryptedFlag;
   entry.modified = file.modified;
   entry.crc = CrcOfFile(file);
   entry.size = static_cast<std::uint32_t>(file.size);

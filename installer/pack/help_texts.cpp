@@ -10,6 +10,7 @@ const char kProgramHelp[] =
     "  create   make a package (SETUP.EXE) from a stub, files, folders and texts\n"
     "  list     show a package's header, texts and entries\n"
     "  test     decode every entry of a package and check its CRC\n"
+    "  extract  run the installer's own start-up and extraction into a folder\n"
     "\n"
     "'zendrix-pack COMMAND --help' describes a command. Exit status: 0 on success, 1 when the\n"
     "command failed, 2 when the command line was wrong.\n";
@@ -55,5 +56,10 @@ const char kTestHelp[] =
     "Usage: zendrix-pack test PACKAGE [--password TEXT]\n"
     "Decodes every entry with the installer's own decoder and checks its size and CRC, joining\n"
     "the volumes of a split package. Exit status 1 on any fault, each fault naming its entry.\n";
+
+const char kExtractHelp[] =
+    "Usage: zendrix-pack extract [-p PASSWORD] PACKAGE FOLDER\n"
+    "Runs the installer's own start-up and extraction walk on this machine, writing the entries\n"
+    "of PACKAGE into FOLDER; the messages the installer would show go to the error output.\n";
 
 }  // namespace zendrix::pack

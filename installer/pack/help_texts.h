@@ -7,5 +7,6 @@ extern const char kProgramHelp[];
 extern const char kCreateHelp[];
 extern const char kListHelp[];
 extern const char kTestHelp[];
+extern const char kExtractHelp[];
 
 }  // namespace zendrix::pack

@@ -2,9 +2,10 @@
 
 #include "inspect_commands.h"
 #include "pack_error.h"
-#include "package_reader.h"
+#include "package_inspection.h"
 #include "path_text.h"
 #include "windows1252.h"
+#include "zip_records.h"
 
 namespace zendrix::pack {
 namespace {
@@ -24,7 +25,7 @@ void ShowText(std::ostream& out, const char* label, const std::string& text) {
 
 int RunListCommand(const std::vector<std::string>& args, std::ostream& out) {
   if (args.size() != 1) throw UsageError("list takes one package");
-  PackageVolumes volumes(PathFromUtf8(args[0]));
+  JoinedVolumes volumes(PathFromUtf8(args[0]));
   const PackageContents contents = ReadPackageContents(volumes);
   const PackageHeader& header = contents.header;
   out << "Package at offset " << contents.packageOffset << " (the stub's size)\n"
@@ -41,18 +42,18 @@ int RunListCommand(const std::vector<std::string>& args, std::ostream& out) {
   ShowText(out, "Message", contents.texts.message);
   ShowText(out, "Licence", contents.texts.licence);
   out << "Method        Size      Packed  CRC       Date       Time      Enc  Name\n";
-  const std::vector<LocalEntry> entries = WalkLocalEntries(volumes, contents.zipStart);
-  for (const LocalEntry& entry : entries) {
-    const ZipEntryRecord& r = entry.record;
+  const std::vector<NamedEntry> entries = WalkLocalEntries(volumes, contents.zipStart);
+  for (const NamedEntry& entry : entries) {
+    const LocalHeader& r = entry.header;
     char line[160];
     std::snprintf(line, sizeof line, "%-8s %10u %10u  %08X  %04u-%02u-%02u %02u:%02u:%02u  %-3s  ",
                   r.method == kMethodDeflated ? "deflated" : r.method == kMethodStored ? "stored" : "other",
-                  static_cast<unsigned>(r.size), static_cast<unsigned>(r.compressedSize),
-                  static_cast<unsigned>(r.crc), 1980u + (r.modified.date >> 9),
-                  (r.modified.date >> 5) & 15u, r.modified.date & 31u, r.modified.time >> 11,
-                  (r.modified.time >> 5) & 63u, (r.modified.time & 31u) * 2,
-                  (r.flags & kFlagEncrypted) != 0 ? "yes" : "no");
-    out << line << Windows1252ToUtf8(r.name) << "\n";
+                  static_cast<unsigned>(r.uncompressedSize), static_cast<unsigned>(r.compressedSize),
+                  static_cast<unsigned>(r.crc), 1980u + (r.dosDate >> 9),
+                  (r.dosDate >> 5) & 15u, r.dosDate & 31u, r.dosTime >> 11u, (r.dosTime >> 5) & 63u,
+                  (r.dosTime & 31u) * 2,
+                  (r.flags & kEncryptedFlag) != 0 ? "yes" : "no");
+    out << line << Windows1252ToUtf8(entry.name) << "\n";
   }
   out << entries.size() << " entries\n";
   return 0;

@@ -4,6 +4,7 @@
 
 #include "crc32.h"
 #include "create_command.h"
+#include "extract_command.h"
 #include "help_texts.h"
 #include "inspect_commands.h"
 #include "pack_error.h"
@@ -17,10 +18,22 @@ struct Command {
   int (*run)(const std::vector<std::string>& args, std::ostream& out);
 };
 
+// The stub's own start-up and walk, run natively; it takes C-style arguments from its own word on.
+int RunExtract(const std::vector<std::string>& args, std::ostream& out) {
+  std::vector<std::string> words = {"extract"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  out.flush();
+  return RunExtractCommand(static_cast<int>(words.size()), argv.data());
+}
+
 constexpr Command kCommands[] = {
     {"create", kCreateHelp, RunCreateCommand},
     {"list", kListHelp, RunListCommand},
     {"test", kTestHelp, RunTestCommand},
+    {"extract", kExtractHelp, RunExtract},
 };
 
 bool AsksForHelp(const std::vector<std::string>& args) {

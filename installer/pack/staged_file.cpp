@@ -1,5 +1,6 @@
 #include "staged_file.h"
 
+#include <string>
 #include <system_error>
 
 #include "interrupt_cleanup.h"
@@ -10,6 +11,10 @@ namespace zendrix::pack {
 
 StagedFile::StagedFile(std::filesystem::path finalPath)
     : finalPath_(std::move(finalPath)), temporaryPath_(finalPath_) {
+  // Numbered, so that a volume staged while the whole package is read back has a name of its own.
+  static unsigned staged = 0;
+  temporaryPath_ += ".";
+  temporaryPath_ += std::to_string(++staged);
   temporaryPath_ += ".zendrix-part";
   RemoveOnInterrupt(temporaryPath_);
   stream_.open(temporaryPath_, std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc);

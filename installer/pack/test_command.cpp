@@ -5,10 +5,12 @@
 #include "inflate.h"
 #include "inspect_commands.h"
 #include "pack_error.h"
-#include "package_reader.h"
+#include "package_inspection.h"
 #include "path_text.h"
 #include "windows1252.h"
+#include "tail_check.h"
 #include "zip_crypto.h"
+#include "zip_records.h"
 
 namespace zendrix::pack {
 namespace {
@@ -23,7 +25,7 @@ class CountingSink final : public ByteSink {
 };
 
 // Copies a stored entry's data through the CRC, deciphering it first when there are keys.
-bool CopyStoredData(VolumeSource& source, std::int32_t remaining, ZipKeys* keys, EntryOutput& output) {
+bool CopyStoredData(ByteSource& source, std::int32_t remaining, ZipKeys* keys, EntryOutput& output) {
   std::vector<std::uint8_t> buffer(32768);
   while (remaining > 0) {
     const std::int32_t got = source.Read(buffer.data(), std::min<std::int32_t>(remaining, 32768));
@@ -36,24 +38,25 @@ bool CopyStoredData(VolumeSource& source, std::int32_t remaining, ZipKeys* keys,
 }
 
 // Decodes one entry as the stub would; answers what is wrong with it, or an empty text.
-std::string CheckEntry(PackageVolumes& volumes, const LocalEntry& entry, const std::string& password) {
-  const ZipEntryRecord& record = entry.record;
-  if (!IsSafeEntryName(record.name.data(), record.name.size())) return "a name the installer refuses";
+std::string CheckEntry(JoinedVolumes& volumes, const NamedEntry& entry, const std::string& password) {
+  const LocalHeader& record = entry.header;
+  if (!IsSafeEntryName(entry.name.data(), entry.name.size())) return "a name the installer refuses";
   if (record.method != kMethodStored && record.method != kMethodDeflated) {
     return "compression method " + std::to_string(record.method) + ", which the installer cannot decode";
   }
-  VolumeSource source(volumes, entry.dataOffset);
+  volumes.Seek(static_cast<std::int32_t>(record.DataStart()));
+  ByteSource& source = volumes;
   auto remaining = static_cast<std::int32_t>(record.compressedSize);
   ZipKeys keys;
   ZipKeys* cipher = nullptr;
-  if ((record.flags & kFlagEncrypted) != 0) {
+  if ((record.flags & kEncryptedFlag) != 0) {
     if (password.empty()) return "encrypted, and no --password was given";
     std::uint8_t block[2 * kEncryptionHeaderSize];
     if (remaining < kEncryptionHeaderSize ||
         source.Read(block + kEncryptionHeaderSize, kEncryptionHeaderSize) != kEncryptionHeaderSize) {
       return "cut short inside its encryption header";
     }
-    if (!CheckPassword(block, password.c_str(), {record.flags, record.DosDateAndTime(), record.crc}, keys)) {
+    if (!CheckPassword(block, password.c_str(), {record.flags, static_cast<std::uint32_t>(record.dosDate) << 16 | record.dosTime, record.crc}, keys)) {
       return "wrong password";
     }
     cipher = &keys;
@@ -72,8 +75,8 @@ std::string CheckEntry(PackageVolumes& volumes, const LocalEntry& entry, const s
     }
   }
   if ((crc ^ 0xFFFFFFFFu) != record.crc) return "CRC differs";
-  if (sink.written != record.size) {
-    return std::to_string(sink.written) + " bytes decoded, the header says " + std::to_string(record.size);
+  if (sink.written != record.uncompressedSize) {
+    return std::to_string(sink.written) + " bytes decoded, the header says " + std::to_string(record.uncompressedSize);
   }
   return {};
 }
@@ -92,18 +95,23 @@ int RunTestCommand(const std::vector<std::string>& args, std::ostream& out) {
     }
   }
   if (path.empty()) throw UsageError("test takes one package");
-  PackageVolumes volumes(PathFromUtf8(path));
+  JoinedVolumes volumes(PathFromUtf8(path));
   const PackageContents contents = ReadPackageContents(volumes);
   if (contents.header.multiVolume != 0 && volumes.Size() != contents.header.totalSize) {
     out << "FAULT: the volumes hold " << volumes.Size() << " bytes, the header says "
         << contents.header.totalSize << "\n";
     return 1;
   }
-  const std::vector<LocalEntry> entries = WalkLocalEntries(volumes, contents.zipStart);
+  if (contents.header.multiVolume == 0 && !VerifyPackageTail(volumes)) {
+    out << "FAULT: the package ends in neither its trailer nor a ZIP end record; the installer "
+           "would call it corrupt\n";
+    return 1;
+  }
+  const std::vector<NamedEntry> entries = WalkLocalEntries(volumes, contents.zipStart);
   int faults = 0;
-  for (const LocalEntry& entry : entries) {
+  for (const NamedEntry& entry : entries) {
     const std::string fault = CheckEntry(volumes, entry, password);
-    const std::string name = Windows1252ToUtf8(entry.record.name);
+    const std::string name = Windows1252ToUtf8(entry.name);
     if (fault.empty()) {
       out << "  OK     " << name << "\n";
     } else {

@@ -17,14 +17,8 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   Put16(out, value >> 16);
 }
 
-std::uint16_t Get16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | at[1] << 8); }
-
-std::uint32_t Get32(const std::uint8_t* at) {
-  return Get16(at) | static_cast<std::uint32_t>(Get16(at + 2)) << 16;
-}
-
 std::uint16_t VersionNeeded(const ZipEntryRecord& entry) {
-  const bool plainStored = entry.method == kMethodStored && (entry.flags & kFlagEncrypted) == 0;
+  const bool plainStored = entry.method == kMethodStored && (entry.flags & kEncryptedFlag) == 0;
   return plainStored ? kVersionStored : kVersionDeflated;
 }
 
@@ -49,20 +43,6 @@ std::vector<std::uint8_t> EncodeLocalHeader(const ZipEntryRecord& entry) {
   Put16(out, 0);  // no extra field
   out.insert(out.end(), entry.name.begin(), entry.name.end());
   return out;
-}
-
-bool DecodeLocalHeader(const std::uint8_t* bytes, ZipEntryRecord& entry, std::uint16_t& nameLength,
-                       std::uint16_t& extraLength) {
-  if (Get32(bytes) != Get32(kLocalHeaderSignature)) return false;
-  entry.flags = Get16(bytes + 6);
-  entry.method = Get16(bytes + 8);
-  entry.modified = {Get16(bytes + 12), Get16(bytes + 10)};
-  entry.crc = Get32(bytes + 14);
-  entry.compressedSize = Get32(bytes + 18);
-  entry.size = Get32(bytes + 22);
-  nameLength = Get16(bytes + 26);
-  extraLength = Get16(bytes + 28);
-  return true;
 }
 
 std::vector<std::uint8_t> EncodeCentralDirectory(const std::vector<ZipEntryRecord>& entries,

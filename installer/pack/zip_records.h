@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "dos_time.h"
+#include "local_header.h"
 
 namespace zendrix::pack {
 
-inline constexpr std::size_t kLocalHeaderSize = 30;
-inline constexpr std::size_t kEndRecordSize = 22;
 inline constexpr std::uint16_t kMethodStored = 0;
 inline constexpr std::uint16_t kMethodDeflated = 8;
-inline constexpr std::uint16_t kFlagEncrypted = 0x0001;
 inline constexpr std::uint8_t kLocalHeaderSignature[4] = {'P', 'K', 3, 4};
 inline constexpr std::uint8_t kEndRecordSignature[4] = {'P', 'K', 5, 6};
 
@@ -36,10 +34,6 @@ struct ZipEntryRecord {
 
 // The local header followed by the name.
 std::vector<std::uint8_t> EncodeLocalHeader(const ZipEntryRecord& entry);
-// Reads a local header (30 bytes, the name not included); false when the signature is not one.
-bool DecodeLocalHeader(const std::uint8_t* bytes, ZipEntryRecord& entry, std::uint16_t& nameLength,
-                       std::uint16_t& extraLength);
-
 // The central directory of `entries` followed by the end record; `offset` is where it starts.
 std::vector<std::uint8_t> EncodeCentralDirectory(const std::vector<ZipEntryRecord>& entries,
                                                  std::uint32_t offset);

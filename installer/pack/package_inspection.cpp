@@ -1,37 +1,35 @@
-#include "package_reader.h"
+#include "package_inspection.h"
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 
 #include "pack_error.h"
 #include "path_text.h"
 #include "text_scramble.h"
 #include "volume_name.h"
+#include "zip_records.h"
 
 namespace zendrix::pack {
 namespace {
 
-constexpr std::uint8_t kDataDescriptorSignature[4] = {'P', 'K', 7, 8};
-constexpr std::size_t kDataDescriptorSize = 16;
-
-bool StartsWith(const std::uint8_t* bytes, const std::uint8_t (&signature)[4]) {
+bool StartsWith(const std::uint8_t* bytes, const std::uint8_t* signature) {
   return std::memcmp(bytes, signature, 4) == 0;
 }
 
 // True when a ZIP stream, an empty one's end record or the short trailer starts at `offset`,
 // or, for a split package, it lies beyond the first volume.
-bool ZipStreamStartsAt(PackageVolumes& volumes, std::uint64_t offset, const PackageHeader& header) {
+bool ZipStreamStartsAt(JoinedVolumes& volumes, std::uint64_t offset, const PackageHeader& header) {
   if (offset >= volumes.FirstVolumeSize()) return header.multiVolume != 0;
   std::uint8_t bytes[4];
   if (volumes.ReadAt(offset, bytes, 4) != 4) return false;
   return StartsWith(bytes, kLocalHeaderSignature) || StartsWith(bytes, kEndRecordSignature) ||
-         std::memcmp(bytes, kPackageTrailer, 4) == 0;
+         StartsWith(bytes, kPackageTrailer);
 }
 
-bool FindHeader(PackageVolumes& volumes, PackageContents& contents) {
+bool FindHeader(JoinedVolumes& volumes, PackageContents& contents) {
   const std::uint64_t size = volumes.FirstVolumeSize();
   std::vector<std::uint8_t> chunk(64 * 1024);
+  // Consecutive chunks overlap by two bytes, so that a magic across their border is seen.
   for (std::uint64_t base = 0; base + kPackageHeaderSize <= size; base += chunk.size() - 2) {
     const std::size_t got = volumes.ReadAt(base, chunk.data(), chunk.size());
     for (std::size_t i = 0; i + 2 < got; ++i) {
@@ -42,7 +40,7 @@ bool FindHeader(PackageVolumes& volumes, PackageContents& contents) {
       DecodePackageHeader(bytes, header);
       const std::uint64_t zipStart = base + i + ZipStreamOffset(header);
       if (ZipStreamStartsAt(volumes, zipStart, header)) {
-        contents = {base + i, header, {}, zipStart};
+        contents = {base + i, header, {}, static_cast<std::uint32_t>(zipStart)};
         return true;
       }
     }
@@ -51,7 +49,7 @@ bool FindHeader(PackageVolumes& volumes, PackageContents& contents) {
   return false;
 }
 
-std::string ReadText(PackageVolumes& volumes, std::uint64_t& offset, std::uint32_t length,
+std::string ReadText(JoinedVolumes& volumes, std::uint64_t& offset, std::uint32_t length,
                      bool scrambled) {
   std::string text(length, '\0');
   if (volumes.ReadAt(offset, reinterpret_cast<std::uint8_t*>(text.data()), length) != length) {
@@ -64,20 +62,23 @@ std::string ReadText(PackageVolumes& volumes, std::uint64_t& offset, std::uint32
 
 }  // namespace
 
-PackageVolumes::PackageVolumes(const std::filesystem::path& first) { Add(first); }
+JoinedVolumes::JoinedVolumes(const std::filesystem::path& first) { Add(first); }
 
-void PackageVolumes::Add(const std::filesystem::path& path) {
+void JoinedVolumes::Add(const std::filesystem::path& path) {
   auto volume = std::make_unique<Volume>();
   volume->path = path;
-  volume->start = volumes_.empty() ? 0 : Size();
+  volume->start = volumes_.empty() ? 0 : volumes_.back()->start + volumes_.back()->size;
   volume->stream.open(path, std::ios::binary);
   std::error_code error;
   volume->size = std::filesystem::file_size(path, error);
   if (!volume->stream || error) throw PackError("cannot open " + PathToUtf8(path));
+  if (volume->start + volume->size > 0x7FFFFFFF) {
+    throw PackError(PathToUtf8(path) + ": a package reaches 2 GiB, more than the installer can seek in");
+  }
   volumes_.push_back(std::move(volume));
 }
 
-void PackageVolumes::JoinVolumes(std::uint64_t totalSize) {
+void JoinedVolumes::JoinVolumes(std::uint64_t totalSize) {
   std::string name = PathToUtf8(volumes_.front()->path);
   for (unsigned index = 1; Size() < totalSize; ++index) {
     if (index > 255) throw PackError("the package needs more than 255 volumes after the first");
@@ -91,11 +92,11 @@ void PackageVolumes::JoinVolumes(std::uint64_t totalSize) {
   }
 }
 
-std::uint64_t PackageVolumes::Size() const { return volumes_.back()->start + volumes_.back()->size; }
+std::uint32_t JoinedVolumes::Size() const {
+  return static_cast<std::uint32_t>(volumes_.back()->start + volumes_.back()->size);
+}
 
-std::uint64_t PackageVolumes::FirstVolumeSize() const { return volumes_.front()->size; }
-
-std::size_t PackageVolumes::ReadAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) {
+std::size_t JoinedVolumes::ReadAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) {
   std::size_t done = 0;
   for (const auto& volume : volumes_) {
     if (done == count) break;
@@ -112,14 +113,20 @@ std::size_t PackageVolumes::ReadAt(std::uint64_t offset, std::uint8_t* buffer, s
   return done;
 }
 
-std::int32_t VolumeSource::Read(std::uint8_t* buffer, std::int32_t count) {
+std::int32_t JoinedVolumes::Read(std::uint8_t* buffer, std::int32_t count) {
   if (count <= 0) return 0;
-  const std::size_t got = volumes_.ReadAt(offset_, buffer, static_cast<std::size_t>(count));
-  offset_ += got;
+  const std::size_t got = ReadAt(position_, buffer, static_cast<std::size_t>(count));
+  position_ += got;
   return static_cast<std::int32_t>(got);
 }
 
-PackageContents ReadPackageContents(PackageVolumes& volumes) {
+std::int32_t JoinedVolumes::Seek(std::int32_t offset) {
+  if (offset < 0) return -1;
+  position_ = static_cast<std::uint64_t>(offset);
+  return offset;
+}
+
+PackageContents ReadPackageContents(JoinedVolumes& volumes) {
   PackageContents contents;
   if (!FindHeader(volumes, contents)) {
     throw PackError("no package found: no \"MRI\" header followed by its texts and a ZIP stream");
@@ -135,27 +142,23 @@ PackageContents ReadPackageContents(PackageVolumes& volumes) {
   return contents;
 }
 
-std::vector<LocalEntry> WalkLocalEntries(PackageVolumes& volumes, std::uint64_t zipStart) {
-  std::vector<LocalEntry> entries;
-  for (std::uint64_t at = zipStart;;) {
-    std::uint8_t bytes[kLocalHeaderSize];
-    if (volumes.ReadAt(at, bytes, sizeof bytes) != sizeof bytes) break;
-    LocalEntry entry;
-    std::uint16_t nameLength, extraLength;
-    if (!DecodeLocalHeader(bytes, entry.record, nameLength, extraLength)) {
-      if (!StartsWith(bytes, kDataDescriptorSignature)) break;
-      at += kDataDescriptorSize;
-      continue;
-    }
-    entry.record.name.resize(nameLength);
-    if (volumes.ReadAt(at + kLocalHeaderSize, reinterpret_cast<std::uint8_t*>(entry.record.name.data()),
-                       nameLength) != nameLength) {
+std::vector<NamedEntry> WalkLocalEntries(JoinedVolumes& volumes, std::uint32_t zipStart) {
+  std::vector<NamedEntry> entries;
+  NamedEntry entry;
+  for (std::uint32_t at = zipStart;;) {
+    const HeaderRead read = ReadLocalHeader(volumes, at, entry.header);
+    if (read == HeaderRead::kEnd) break;
+    const std::uint32_t nameAt = entry.header.position + kLocalHeaderSize;
+    entry.name.resize(entry.header.nameLength);
+    if (read == HeaderRead::kTruncated ||
+        volumes.ReadAt(nameAt, reinterpret_cast<std::uint8_t*>(entry.name.data()), entry.name.size()) !=
+            entry.name.size()) {
       throw PackError("the package ends inside the entry header at offset " + std::to_string(at));
     }
-    entry.record.localHeaderOffset = static_cast<std::uint32_t>(at);
-    entry.dataOffset = at + kLocalHeaderSize + nameLength + extraLength;
-    at = entry.dataOffset + entry.record.compressedSize;
-    entries.push_back(std::move(entry));
+    const std::uint64_t next = std::uint64_t{entry.header.DataStart()} + entry.header.compressedSize;
+    if (next > 0x7FFFFFFF) break;  // beyond what the stub can seek to: its walk ends there too
+    at = static_cast<std::uint32_t>(next);
+    entries.push_back(entry);
   }
   return entries;
 }

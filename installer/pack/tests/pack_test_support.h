@@ -1,0 +1,54 @@
+// Scratch folders, files and in-process runs of the builder for its tests.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zendrix::pack::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The size of the real stub: the tests' stand-in has it, so offsets match the installer's.
+inline constexpr std::size_t kStubSize = 35328;
+
+// A new empty folder, removed with everything in it when the object goes.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Names of everything directly inside `folder`, sorted.
+std::vector<std::string> Listing(const std::filesystem::path& folder);
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
+Bytes ReadFile(const std::filesystem::path& path);
+Bytes AsBytes(const std::string& text);
+
+// A stand-in stub of kStubSize bytes holding no package magic and no ZIP signature.
+void WriteStub(const std::filesystem::path& path);
+
+// Incompressible bytes, repeatable from the seed.
+Bytes RandomBytes(std::size_t size, std::uint32_t seed);
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+ToolRun RunTool(const std::vector<std::string>& args);
+
+// Runs a shell command; answers its exit status and its output and errors together.
+ToolRun RunShell(const std::string& command);
+
+}  // namespace zendrix::pack::test

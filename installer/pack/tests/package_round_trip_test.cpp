@@ -1,0 +1,228 @@
+// Packages made by `create` and read back by `list`, `test`, the installer's own reader, unzip
+// and 7z, across the ways a package can be built.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "package_inspection.h"
+#include "pack_test_support.h"
+
+namespace zendrix::pack::test {
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// A release folder: text, an executable-like binary, an incompressible file, an empty one,
+// accented names in a sub-folder.
+void WriteRelease(const std::filesystem::path& root) {
+  std::string rules;
+  for (int i = 0; i < 400; ++i) rules += "R\xC3\xA8gle " + std::to_string(i) + " : alignez cinq cases.\n";
+  WriteFile(root / "regles.txt", rules);
+  Bytes binary;
+  for (int i = 0; i < 30000; ++i) binary.push_back(static_cast<std::uint8_t>(i % 7 == 0 ? i / 7 : 0));
+  WriteFile(root / "w44k.exe", binary);
+  WriteFile(root / "sons" / "bruit.wav", RandomBytes(70000, 7));
+  WriteFile(root / "vide.txt", std::string());
+  WriteFile(root / "donn\xC3\xA9" "es" / "\xC3\xA9t\xC3\xA9.txt", std::string("\xC3\xA9t\xC3\xA9\n"));
+  WriteFile(root / "setup.inf", std::string("[Version]\r\nSignature=\"$Chicago$\"\r\n"));
+}
+
+const std::vector<std::string> kEntries = {
+    "donn\xC3\xA9" "es/\xC3\xA9t\xC3\xA9.txt", "regles.txt", "setup.inf", "sons/bruit.wav", "vide.txt",
+    "w44k.exe"};
+
+struct Build {
+  const char* name;
+  std::vector<std::string> options;
+  bool zipToolsRead;  // a single file ending in a central directory
+};
+
+TEST(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
+  const Build builds[] = {
+      {"best compression", {}, true},
+      {"stored only", {"--level", "0"}, true},
+      // ASCII: ZIP tools differ in how they turn a typed password into the stored bytes.
+      {"encrypted", {"--password", "open-sesame"}, true},
+      {"short trailer", {"--short-trailer"}, false},
+      {"split", {"--volume-size", "40k"}, false},
+  };
+  ScratchFolder folder;
+  WriteStub(folder / "zendrix.exe");
+  WriteRelease(folder / "release");
+  for (const Build& build : builds) {
+    SCOPED_TRACE(build.name);
+    const auto output = folder / "out" / "SETUP.EXE";
+    std::filesystem::remove_all(folder / "out");
+    std::filesystem::create_directories(folder / "out");
+    std::vector<std::string> args = {"create", "--stub", (folder / "zendrix.exe").string(),
+                                     "--inf", "setup.inf"};
+    args.insert(args.end(), build.options.begin(), build.options.end());
+    args.insert(args.end(), {output.string(), (folder / "release").string()});
+    const ToolRun created = RunTool(args);
+    ASSERT_EQ(created.status, 0) << created.err;
+    EXPECT_TRUE(Contains(created.out, "6 files, ")) << created.out;
+
+    const ToolRun listed = RunTool({"list", output.string()});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    for (const std::string& name : kEntries) EXPECT_TRUE(Contains(listed.out, "  " + name + "\n")) << name;
+    EXPECT_TRUE(Contains(listed.out, "6 entries"));
+
+    std::vector<std::string> testArgs = {"test", output.string()};
+    if (build.options.size() == 2 && build.options[0] == "--password") {
+      testArgs.insert(testArgs.end(), build.options.begin(), build.options.end());
+    }
+    const ToolRun tested = RunTool(testArgs);
+    EXPECT_EQ(tested.status, 0) << tested.out << tested.err;
+    EXPECT_TRUE(Contains(tested.out, "No errors in 6 entries")) << tested.out;
+
+    if (!build.zipToolsRead) continue;
+    const std::string password = testArgs.size() > 2 ? " -P open-sesame" : "";
+    const ToolRun unzip = RunShell("unzip -t" + password + " " + output.string());
+    EXPECT_EQ(unzip.status, 0) << unzip.out;
+    EXPECT_TRUE(Contains(unzip.out, "No errors detected")) << unzip.out;
+    // -tzip: the stand-in stub is no Windows program, and 7z would warn about that, not the ZIP.
+    const std::string sevenPassword = testArgs.size() > 2 ? " -popen-sesame" : "";
+    const ToolRun seven = RunShell("7z t -tzip" + sevenPassword + " " + output.string());
+    EXPECT_EQ(seven.status, 0) << seven.out;
+    EXPECT_TRUE(Contains(seven.out, "Everything is Ok")) << seven.out;
+    EXPECT_FALSE(Contains(seven.out, "WARNING")) << seven.out;
+    EXPECT_FALSE(Contains(seven.out, "Warnings")) << seven.out;
+  }
+}
+
+TEST(PackageRoundTrip, AccentedTextsComeBackExactly) {
+  ScratchFolder folder;
+  WriteStub(folder / "zendrix.exe");
+  WriteRelease(folder / "release");
+  WriteFile(folder / "note.txt", std::string("\xC2\xA9 2026 \xC3\x89" "ditions Zendrix"));
+  WriteFile(folder / "message.txt", std::string("Bienvenue \xE2\x80\x94 cliquez sur \xC2\xAB Installer \xC2\xBB.\n"));
+  WriteFile(folder / "licence.txt",
+            std::string("\xEF\xBB\xBFLicence accord\xC3\xA9" "e\r\n\nCo\xC3\xBBt : 0 \xE2\x82\xAC\n\xC5\x92uvre"));
+  const auto output = folder / "SETUP.EXE";
+  const ToolRun created = RunTool(
+      {"create", "--stub", (folder / "zendrix.exe").string(), "--inf", "SETUP.INF", "--title",
+       "Velmora \xE2\x80\x93 l'\xC3\xA9t\xC3\xA9", "--note", (folder / "note.txt").string(),
+       "--message", (folder / "message.txt").string(), "--licence", (folder / "licence.txt").string(),
+       output.string(), (folder / "release").string()});
+  ASSERT_EQ(created.status, 0) << created.err;
+
+  JoinedVolumes volumes(output);
+  const PackageContents contents = ReadPackageContents(volumes);
+  EXPECT_EQ(contents.packageOffset, kStubSize);
+  EXPECT_EQ(contents.texts.title, "Velmora \x96 l'\xE9t\xE9");
+  EXPECT_EQ(contents.texts.infName, "SETUP.INF");
+  EXPECT_EQ(contents.texts.note, "\xA9 2026 \xC9" "ditions Zendrix");
+  EXPECT_EQ(contents.texts.message, "Bienvenue \x97 cliquez sur \xAB Installer \xBB.\r\n");
+  EXPECT_EQ(contents.texts.licence, "Licence accord\xE9" "e\r\n\r\nCo\xFBt : 0 \x80\r\n\x8Cuvre");
+  EXPECT_EQ(contents.header.waitForUser, 1);
+  EXPECT_EQ(contents.header.totalSize, std::filesystem::file_size(output));
+
+  // The scrambled texts must not be readable in the file itself.
+  const Bytes bytes = ReadFile(output);
+  const std::string raw(bytes.begin(), bytes.end());
+  EXPECT_FALSE(Contains(raw, "Bienvenue \x97"));
+  EXPECT_FALSE(Contains(raw, "Licence accord"));
+  EXPECT_TRUE(Contains(raw, "Velmora \x96 l'\xE9t\xE9"));  // the title is stored plain
+}
+
+TEST(PackageRoundTrip, VolumesJoinToTheWholePackage) {
+  ScratchFolder folder;
+  WriteStub(folder / "zendrix.exe");
+  WriteRelease(folder / "release");
+  const auto single = folder / "one" / "SETUP.EXE";
+  const auto split = folder / "split" / "SETUP.EXE";
+  std::filesystem::create_directories(single.parent_path());
+  std::filesystem::create_directories(split.parent_path());
+  const std::vector<std::string> common = {"create", "--level", "0", "--stub",
+                                           (folder / "zendrix.exe").string(), "--inf", "setup.inf"};
+  std::vector<std::string> args = common;
+  args.insert(args.end(), {single.string(), (folder / "release").string()});
+  ASSERT_EQ(RunTool(args).status, 0);
+  args = common;
+  args.insert(args.end(), {"--volume-size", "50000", split.string(), (folder / "release").string()});
+  const ToolRun created = RunTool(args);
+  ASSERT_EQ(created.status, 0) << created.err;
+
+  const Bytes whole = ReadFile(single);
+  const std::uint64_t volumes = (whole.size() + 49999) / 50000;
+  ASSERT_GE(volumes, 3u);
+  Bytes joined;
+  std::vector<std::string> expectedNames = {"SETUP.EXE"};
+  for (std::uint64_t i = 1; i < volumes; ++i) expectedNames.push_back("SETUP.00" + std::to_string(i));
+  std::sort(expectedNames.begin(), expectedNames.end());
+  EXPECT_EQ(Listing(split.parent_path()), expectedNames);
+  for (std::uint64_t i = 0; i < volumes; ++i) {
+    const auto name = i == 0 ? split : split.parent_path() / ("SETUP.00" + std::to_string(i));
+    const Bytes volume = ReadFile(name);
+    EXPECT_EQ(volume.size(), i + 1 < volumes ? 50000u : whole.size() - 50000 * (volumes - 1));
+    joined.insert(joined.end(), volume.begin(), volume.end());
+  }
+  // The joined volumes are the single-file package but for the MultiVolume byte of the header.
+  ASSERT_EQ(joined.size(), whole.size());
+  EXPECT_EQ(joined[kStubSize + 17], 1);
+  EXPECT_EQ(whole[kStubSize + 17], 0);
+  joined[kStubSize + 17] = 0;
+  EXPECT_EQ(joined, whole);
+
+  // A missing volume is named.
+  std::filesystem::remove(split.parent_path() / "SETUP.002");
+  const ToolRun tested = RunTool({"test", split.string()});
+  EXPECT_EQ(tested.status, 1);
+  EXPECT_TRUE(Contains(tested.err, "SETUP.002 is missing")) << tested.err;
+}
+
+TEST(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
+  ScratchFolder folder;
+  WriteStub(folder / "zendrix.exe");
+  WriteRelease(folder / "release");
+  const auto output = folder / "SETUP.EXE";
+  ASSERT_EQ(RunTool({"create", "--stub", (folder / "zendrix.exe").string(), "--inf", "setup.inf",
+                     "--password", "d\xC3\xA9j\xC3\xA0", output.string(), (folder / "release").string()})
+                .status,
+            0);
+  // The password travels in Windows-1252, as the installer's dialog passes it on.
+  EXPECT_EQ(RunTool({"test", output.string(), "--password", "d\xC3\xA9j\xC3\xA0"}).status, 0);
+  const ToolRun wrong = RunTool({"test", output.string(), "--password", "faux"});
+  EXPECT_EQ(wrong.status, 1);
+  // About one wrong password in 256 passes the check byte; the CRC then catches it.
+  for (const std::string& name : kEntries) {
+    EXPECT_TRUE(Contains(wrong.out, "FAULT  " + name + ": wrong password") ||
+                Contains(wrong.out, "FAULT  " + name + ": CRC differs") ||
+                Contains(wrong.out, "FAULT  " + name + ": invalid Deflate data"))
+        << wrong.out;
+  }
+  const ToolRun none = RunTool({"test", output.string()});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_TRUE(Contains(none.out, "FAULT  regles.txt: encrypted, and no --password was given")) << none.out;
+
+  // One byte changed inside the deflated rules: only that entry fails.
+  const auto plain = folder / "PLAIN.EXE";
+  ASSERT_EQ(RunTool({"create", "--stub", (folder / "zendrix.exe").string(), "--inf", "setup.inf",
+                     plain.string(), (folder / "release").string()})
+                .status,
+            0);
+  Bytes bytes = ReadFile(plain);
+  const std::string raw(bytes.begin(), bytes.end());
+  const std::size_t rulesData = raw.find("regles.txt") + 10 + 40;
+  bytes[rulesData] ^= 0x10;
+  WriteFile(plain, bytes);
+  const ToolRun damaged = RunTool({"test", plain.string()});
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_TRUE(Contains(damaged.out, "FAULT  regles.txt: ")) << damaged.out;
+  EXPECT_TRUE(Contains(damaged.out, "OK     w44k.exe")) << damaged.out;
+  EXPECT_TRUE(Contains(damaged.out, "1 of 6 entries faulty")) << damaged.out;
+
+  // Cut short: the end record is gone, which the installer's tail check refuses.
+  bytes.resize(bytes.size() - 10);
+  WriteFile(plain, bytes);
+  const ToolRun cut = RunTool({"test", plain.string()});
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_TRUE(Contains(cut.out, "would call it corrupt")) << cut.out;
+}
+
+}  // namespace
+}  // namespace zendrix::pack::test

@@ -19,6 +19,18 @@ inline void CopyTwoWords(std::uint8_t* out, const std::uint8_t* from, std::uint3
   std::memcpy(out + length - sizeof tail, &tail, sizeof tail);
 }
 
+// Copies one 8-byte word; used in an order where each word is read after the previous one
+// was written, so that a source overlapping its destination by at least 8 bytes still reads
+// the bytes just copied.
+inline void CopyWord(std::uint8_t* out, const std::uint8_t* from) {
+  std::uint64_t word;
+  std::memcpy(&word, from, sizeof word);
+  std::memcpy(out, &word, sizeof word);
+}
+
+// For a period below 8: the smallest multiple of it that is at least 8 (index = period).
+inline constexpr std::uint8_t kWordPeriod[8] = {0, 8, 8, 9, 8, 10, 12, 14};
+
 // Copies `length` bytes to `out` from `distance` bytes before it, front to back, so that a
 // source overlapping its destination repeats its pattern.
 inline void CopyWithin(std::uint8_t* out, std::uint32_t distance, std::uint32_t length) {
@@ -29,7 +41,7 @@ inline void CopyWithin(std::uint8_t* out, std::uint32_t distance, std::uint32_t 
     }
     // Extend the pattern bytewise until a multiple of its period is at least eight bytes back;
     // from there the output repeats at that wider distance, which word copies can handle.
-    const std::uint32_t wider = distance * ((8 + distance - 1) / distance);
+    const std::uint32_t wider = kWordPeriod[distance];
     const std::uint32_t lead = length < wider - distance ? length : wider - distance;
     const std::uint8_t* const pattern = out - distance;
     for (std::uint32_t i = 0; i < lead; ++i) out[i] = pattern[i];
@@ -39,10 +51,12 @@ inline void CopyWithin(std::uint8_t* out, std::uint32_t distance, std::uint32_t 
   }
   const std::uint8_t* from = out - distance;
   if (length >= 8) {
+    // Word by word; the final word may overlap the previous one: it rewrites bytes with their
+    // own values. Most matches take no more than the first and the final word.
     std::uint8_t* const last = out + length - 8;
-    for (; out < last; out += 8, from += 8) std::memcpy(out, from, 8);
-    // The final word may overlap the previous one: it rewrites bytes with their own values.
-    std::memcpy(last, last - distance, 8);
+    CopyWord(out, from);
+    while ((out += 8) < last) CopyWord(out, from += 8);
+    CopyWord(last, last - distance);
   } else if (length >= 4) {
     CopyTwoWords<std::uint32_t>(out, from, length);
   } else if (length >= 2) {

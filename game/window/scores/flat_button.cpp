@@ -3,7 +3,7 @@
 #include "form_layouts.h"
 #include "gdi_object.h"
 
-namespace velmora::window {
+namespace velmora::window::high_scores {
 
 void DrawFlatButton(const DRAWITEMSTRUCT& item, HFONT font) {
   const HDC dc = item.hDC;
@@ -27,4 +27,4 @@ void DrawFlatButton(const DRAWITEMSTRUCT& item, HFONT font) {
   }
 }
 
-}  // namespace velmora::window
+}  // namespace velmora::window::high_scores

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace velmora::window {
+namespace velmora::window::high_scores {
 
 COLORREF RowBackground(int row) {
   switch (row) {
@@ -60,4 +60,4 @@ FormSpec ResetQuestionSpec() {
   }};
 }
 
-}  // namespace velmora::window
+}  // namespace velmora::window::high_scores

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace velmora::window {
+namespace velmora::window::high_scores {
 
 struct TwipRect {
   int left, top, width, height;
@@ -63,4 +63,4 @@ FormSpec ListFormSpec();         // Form2
 FormSpec NamePromptSpec();       // Form3
 FormSpec ResetQuestionSpec();    // Form4
 
-}  // namespace velmora::window
+}  // namespace velmora::window::high_scores

@@ -5,7 +5,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace velmora::window {
+namespace velmora::window::high_scores {
 
 struct GdiObjectDeleter {
   void operator()(HGDIOBJ object) const { DeleteObject(object); }
@@ -15,4 +15,4 @@ struct GdiObjectDeleter {
 template <class Handle>
 using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDeleter>;
 
-}  // namespace velmora::window
+}  // namespace velmora::window::high_scores

@@ -1,9 +1,8 @@
 #include "score_form.h"
 
-#include "dialog_keys.h"
 #include "flat_button.h"
 
-namespace velmora::window {
+namespace velmora::window::high_scores {
 namespace {
 
 constexpr RECT ToPixels(TwipRect r) {
@@ -54,16 +53,12 @@ std::unique_ptr<ScoreForm> ScoreForm::Create(HINSTANCE instance, const FormSpec&
       (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
       width, height, nullptr, nullptr, instance, form.get());
   if (!window) return nullptr;
-  RegisterDialogKeys(window);
   if (!form->CreateControls(instance)) return nullptr;
   return form;
 }
 
 ScoreForm::~ScoreForm() {
-  if (window_) {
-    UnregisterDialogKeys(window_);
-    DestroyWindow(window_);
-  }
+  if (window_) DestroyWindow(window_);
 }
 
 bool ScoreForm::CreateControls(HINSTANCE instance) {
@@ -173,4 +168,4 @@ HBRUSH ScoreForm::BrushFor(COLORREF colour) {
   return brush.get();
 }
 
-}  // namespace velmora::window
+}  // namespace velmora::window::high_scores

@@ -1,6 +1,8 @@
 // One of the high score windows: borderless, centred on the screen, pale green with a black
 // one-pixel frame, its controls built from a FormSpec. Created hidden; shown and hidden, never
-// destroyed before the program ends. What its buttons do is the owner's business.
+// destroyed before the program ends. What its buttons do is the owner's business. Tab, Space and
+// the Alt+letter mnemonics come from the program's message loop, which hands every window's keys
+// to the dialog keyboard handling.
 #pragma once
 
 #include <windows.h>
@@ -13,7 +15,7 @@
 #include "form_layouts.h"
 #include "gdi_object.h"
 
-namespace velmora::window {
+namespace velmora::window::high_scores {
 
 class ScoreForm {
  public:
@@ -49,4 +51,4 @@ class ScoreForm {
   std::map<COLORREF, GdiObject<HBRUSH>> brushes_;
 };
 
-}  // namespace velmora::window
+}  // namespace velmora::window::high_scores

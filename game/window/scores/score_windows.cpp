@@ -7,7 +7,7 @@
 #include "high_score_file.h"
 #include "score_form.h"
 
-namespace velmora::window {
+namespace velmora::window::high_scores {
 namespace {
 
 using scores::HighScoreEntry;
@@ -113,10 +113,13 @@ class HighScoreWindows final : public ScoreWindows {
 };
 
 }  // namespace
+}  // namespace velmora::window::high_scores
+
+namespace velmora::window {
 
 std::unique_ptr<ScoreWindows> ScoreWindows::Load(HINSTANCE instance, HWND mainWindow,
                                                  PlaySoundAsync playSound) {
-  auto windows = std::make_unique<HighScoreWindows>(mainWindow, std::move(playSound));
+  auto windows = std::make_unique<high_scores::HighScoreWindows>(mainWindow, std::move(playSound));
   if (!windows->Create(instance)) return nullptr;
   return windows;
 }

@@ -9,10 +9,11 @@
 
 #include "form_layouts.h"
 #include "high_score_entry.h"
+#include "message_loop.h"
 #include "score_windows.h"
 #include "scratch_folder.h"
 
-namespace velmora::window {
+namespace velmora::window::high_scores {
 namespace {
 
 using scores::testing::Bytes;
@@ -20,16 +21,11 @@ using scores::testing::ReadBytes;
 using scores::testing::ScratchFolder;
 using scores::testing::WriteBytes;
 
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
+// Waiting messages go where the program's own loop sends them, keys through the dialog keyboard
+// handling of their top-level window.
+void PumpMessages() { HandlePendingMessages(); }
 
-// A key pressed and released on the focused control through the thread's message queue, where
-// the dialog keyboard handling sees it.
+// A key pressed and released on the focused control, through the thread's message queue.
 void PressKey(WORD key) {
   const HWND focus = GetFocus();
   PostMessageA(focus, WM_KEYDOWN, key, 1);
@@ -330,4 +326,4 @@ TEST_F(ScoreWindowsTest, UnwritableFileIsReportedAndLeftAsItWas) {
 }
 
 }  // namespace
-}  // namespace velmora::window
+}  // namespace velmora::window::high_scores

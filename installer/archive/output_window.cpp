@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "match_copy.h"
-
 namespace zendrix {
 
 OutputWindow::~OutputWindow() { Close(); }
@@ -34,11 +32,6 @@ void OutputWindow::FlushRest() {
   if (pos == 0) return;
   WriteDecoded(*output_, bytes, static_cast<std::int32_t>(pos));
   pos = 0;
-}
-
-void OutputWindow::CopyMatch(std::uint32_t distance, std::uint32_t length) {
-  CopyMatchAt(bytes, pos, distance, length, kSize);
-  pos += length;
 }
 
 void OutputWindow::CopyMatchSlowly(std::uint32_t distance, std::uint32_t length) {

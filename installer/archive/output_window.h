@@ -29,9 +29,8 @@ class OutputWindow {
   // True when `distance` reaches no further back than the first byte of this entry.
   bool Reaches(std::uint32_t distance) const { return wrapped || distance <= pos; }
 
-  // Appends `length` bytes found `distance` back; needs pos + length <= kSize and Reaches().
-  void CopyMatch(std::uint32_t distance, std::uint32_t length);
-  // The same one byte at a time, flushing on the way; for the last bytes before a flush.
+  // Appends `length` bytes found `distance` back one at a time, flushing on the way; for the
+  // last bytes before a flush. Needs Reaches().
   void CopyMatchSlowly(std::uint32_t distance, std::uint32_t length);
 
   std::uint8_t* bytes = nullptr;

@@ -8,12 +8,14 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crc32.h"
 #include "deflate_test_support.h"
 #include "inflate.h"
 #include "memory_streams.h"
+#include "pe_sections.h"
 #include "sample_data.h"
 
 namespace zendrix::test {
@@ -76,20 +78,28 @@ std::uint32_t DecodeZlib(const Bytes& stream, Bytes& out) {
   return static_cast<std::uint32_t>(crc);
 }
 
-// Best time of several rounds, each repeating the work for at least 50 ms.
+// Seconds per run of the work, repeated for at least 50 ms.
 template <typename Work>
-double BestSeconds(Work work) {
-  double best = 1e30;
-  for (int round = 0; round < 5; ++round) {
-    int repeats = 0;
-    const auto start = Clock::now();
-    double elapsed = 0;
-    do {
-      work();
-      ++repeats;
-      elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    } while (elapsed < 0.05);
-    best = std::min(best, elapsed / repeats);
+double SecondsPerRun(Work work) {
+  int repeats = 0;
+  const auto start = Clock::now();
+  double elapsed = 0;
+  do {
+    work();
+    ++repeats;
+    elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+  } while (elapsed < 0.05);
+  return elapsed / repeats;
+}
+
+// Best times of the two contenders over several rounds that take turns, so that a busy spell
+// of the machine slows both rather than one.
+template <typename Ours, typename Theirs>
+std::pair<double, double> BestSeconds(Ours ours, Theirs theirs) {
+  std::pair<double, double> best{1e30, 1e30};
+  for (int round = 0; round < 7; ++round) {
+    best.first = std::min(best.first, SecondsPerRun(ours));
+    best.second = std::min(best.second, SecondsPerRun(theirs));
   }
   return best;
 }
@@ -136,23 +146,37 @@ int Run() {
     binary = MakeSample(SampleKind::kRecords, 4 << 20, 2);
     binarySource = "generated records";
   }
+  // 32-bit Windows DLLs from the Wine and mingw-w64 packages that the test command installs, as
+  // shipped: what installers carry most.
+  Bytes dlls;
+  for (const char* path : {"/usr/lib/i386-linux-gnu/wine/i386-windows/user32.dll",
+                           "/usr/lib/i386-linux-gnu/wine/i386-windows/comctl32.dll",
+                           "/usr/lib/i386-linux-gnu/wine/i386-windows/kernelbase.dll",
+                           "/usr/lib/i386-linux-gnu/wine/i386-windows/ole32.dll",
+                           "/usr/lib/gcc/i686-w64-mingw32/12-posix/libstdc++-6.dll"}) {
+    const Bytes sections = ShippedSections(ReadWholeFile(path));
+    dlls.insert(dlls.end(), sections.begin(), sections.end());
+  }
+  if (dlls.size() > (8u << 20)) dlls.resize(8u << 20);
   const Bytes compressed = ZlibDeflate(MakeSample(SampleKind::kText, 4 << 20, 3), 9);
 
-  std::printf("text: %s, binary: %s, compressed: zlib -9 output of generated text\n", textSource,
-              binarySource);
+  std::printf("text: %s, binary: %s, dlls: %zu bytes of Windows DLL sections, compressed: zlib -9 "
+              "output of generated text\n",
+              textSource, binarySource, dlls.size());
   std::printf("%-26s %9s %10s %10s %7s\n", "inflate stream", "bytes", "here MB/s", "zlib MB/s",
               "ratio");
   const std::pair<const char*, const Bytes*> inputs[] = {
-      {"text", &text}, {"binary", &binary}, {"compressed", &compressed}};
+      {"text", &text}, {"binary", &binary}, {"dlls", &dlls}, {"compressed", &compressed}};
   bool allMatch = true;
   for (const auto& [name, data] : inputs) {
+    if (data->empty()) continue;  // no DLL found on this machine
     for (const int level : {0, 1, 6, 9}) {
       const Bytes stream = ZlibDeflate(*data, level);
       Bytes out(data->size());
       allMatch = allMatch && DecodeHere(stream, out) == ZlibCrc(*data) && out == *data;
       allMatch = allMatch && DecodeZlib(stream, out) == ZlibCrc(*data);
-      const double ours = BestSeconds([&] { DecodeHere(stream, out); });
-      const double zlib = BestSeconds([&] { DecodeZlib(stream, out); });
+      const auto [ours, zlib] =
+          BestSeconds([&] { DecodeHere(stream, out); }, [&] { DecodeZlib(stream, out); });
       Row(std::string(name) + (level == 0 ? " stored" : " level " + std::to_string(level)),
           data->size(), ours, zlib);
     }
@@ -161,14 +185,15 @@ int Run() {
   std::printf("%-26s %9s %10s %10s %7s\n", "crc-32", "bytes", "here MB/s", "zlib MB/s", "ratio");
   for (const std::size_t size : {std::size_t{1000}, std::size_t{32768}, binary.size()}) {
     std::uint32_t sink = 0;
-    const double ours = BestSeconds([&] {
-      std::uint32_t crc = 0xFFFFFFFFu;
-      CrcUpdate(binary.data(), static_cast<std::int32_t>(size), crc);
-      sink ^= crc;
-    });
-    const double zlib = BestSeconds([&] {
-      sink ^= static_cast<std::uint32_t>(crc32(0, binary.data(), static_cast<uInt>(size)));
-    });
+    const auto [ours, zlib] = BestSeconds(
+        [&] {
+          std::uint32_t crc = 0xFFFFFFFFu;
+          CrcUpdate(binary.data(), static_cast<std::int32_t>(size), crc);
+          sink ^= crc;
+        },
+        [&] {
+          sink ^= static_cast<std::uint32_t>(crc32(0, binary.data(), static_cast<uInt>(size)));
+        });
     Row("crc " + std::to_string(size) + " bytes", size, ours, zlib);
     if (sink == 0x12345678u) std::printf(" ");  // keeps the results alive
   }

@@ -19,10 +19,23 @@ WINE_SESSION_SERVER_DIR=""
 
 _wine_session_log() { echo "wine-session: $*" >&2; }
 
+# True when this machine executes 32-bit x86 code. Some sandboxed kernels do not, and there
+# 32-bit Wine cannot start at all: the Windows tests then run on the x86_64 build in a 64-bit prefix.
+machine_runs_32bit_code() {
+  [ -x /lib/ld-linux.so.2 ] && /lib/ld-linux.so.2 --version >/dev/null 2>&1
+}
+
 wine_session_start() {
   WINE_SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/wine-session.XXXXXX")
   export WINEPREFIX="$WINE_SESSION_DIR/prefix"
-  export WINEARCH=win32
+  # WINE_SESSION_ARCH chooses; by default win32 where 32-bit code runs, else win64.
+  if [ -n "${WINE_SESSION_ARCH:-}" ]; then
+    export WINEARCH=$WINE_SESSION_ARCH
+  elif machine_runs_32bit_code; then
+    export WINEARCH=win32
+  else
+    export WINEARCH=win64
+  fi
   export WINEDEBUG=-all
   # No Mono or Gecko install prompts: nothing here needs .NET or the HTML engine.
   export WINEDLLOVERRIDES='mscoree,mshtml='

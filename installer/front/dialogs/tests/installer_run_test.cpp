@@ -254,17 +254,22 @@ TEST(UserDrivenRun, MissingVolumePromptsForItsDisk) {
   TestPackage package = UserDrivenPackage(name);
   package.header.multiVolume = 1;
   const std::string program = WritePackage(name, package);
+  // Every volume but the first holds a third of the entries; the first also holds the header
+  // and the texts, which start-up reads before it joins.
   const Bytes whole = ReadFileBytes(program);
-  const std::size_t stubAndHeader = whole.size() - 600;
+  const std::size_t texts = StubSize() + kPackageHeaderSize + package.title.size() +
+                            package.infName.size() + package.message.size();
+  const std::size_t third = (whole.size() - texts) / 3;
   const std::string folder = ScenarioFolder(name);
-  WriteFileBytes(program, whole.data(), stubAndHeader);
-  WriteFileBytes(folder + "\\SETUP.001", whole.data() + stubAndHeader, 300);
+  WriteFileBytes(program, whole.data(), texts + third);
+  WriteFileBytes(folder + "\\SETUP.001", whole.data() + texts + third, third);
 
   InstallerRun run(program);
   const HWND disk = run.WaitForWindow(package.title);
   ASSERT_NE(disk, nullptr) << run.Describe();
   EXPECT_EQ(MessageBoxText(disk), "Veuillez ins\xE9rer le disque n\xB0 3..");
-  WriteFileBytes(folder + "\\SETUP.002", whole.data() + stubAndHeader + 300, 300);
+  WriteFileBytes(folder + "\\SETUP.002", whole.data() + texts + 2 * third,
+                 whole.size() - texts - 2 * third);
   ASSERT_TRUE(PressButton(disk, IDOK));
   ASSERT_TRUE(WaitUntilGone(disk));
 

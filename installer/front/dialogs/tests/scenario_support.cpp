@@ -53,6 +53,12 @@ void RemoveTree(const std::string& folder) {
   RemoveDirectoryA(folder.c_str());
 }
 
+const char* StubPath() {
+  const char* stub = std::getenv("ZENDRIX_STUB");
+  if (stub == nullptr) throw std::runtime_error("ZENDRIX_STUB names no stub");
+  return stub;
+}
+
 }  // namespace
 
 TestPackage InstallingPackage(const std::string& name, InfEntryPoint entryPoint) {
@@ -71,9 +77,11 @@ std::string ScenarioFolder(const std::string& name) {
   return std::string(temp) + "zendrix-scenarios\\" + name;
 }
 
+
+std::size_t StubSize() { return ReadFileBytes(StubPath()).size(); }
+
 std::string WritePackage(const std::string& name, const TestPackage& package) {
-  const char* stub = std::getenv("ZENDRIX_STUB");
-  if (stub == nullptr) throw std::runtime_error("ZENDRIX_STUB names no stub");
+  const char* stub = StubPath();
   const std::string folder = ScenarioFolder(name);
   RemoveTree(folder);
   RemoveTree(WindowsFolder() + "\\ZendrixTest\\" + name);

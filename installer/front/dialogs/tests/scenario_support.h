@@ -22,6 +22,7 @@ TestPackage InstallingPackage(const std::string& name, InfEntryPoint entryPoint)
 // an earlier run of the same scenario installed; answers the program's path.
 std::string WritePackage(const std::string& name, const TestPackage& package);
 std::string ScenarioFolder(const std::string& name);
+std::size_t StubSize();
 
 std::string WorkFolder();
 std::string InstalledPayload(const std::string& name);  // "" when it is not installed

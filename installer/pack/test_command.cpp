@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <vector>
 
-#include "crc32.h"
+#include "central_directory.h"
 #include "entry_name.h"
 #include "inflate.h"
+#include "input_files.h"
 #include "inspect_commands.h"
 #include "pack_error.h"
 #include "package_inspection.h"
@@ -109,6 +111,19 @@ int RunTestCommand(const std::vector<std::string>& args, std::ostream& out) {
   }
   const std::vector<NamedEntry> entries = WalkLocalEntries(volumes, contents.zipStart);
   int faults = 0;
+  if (const auto directory = ReadCentralDirectory(volumes)) {
+    for (const std::string& difference : CompareWithWalk(*directory, entries)) {
+      out << "  FAULT  " << difference << "\n";
+      ++faults;
+    }
+  }
+  const std::string inf = FoldCase(contents.texts.infName);
+  if (std::none_of(entries.begin(), entries.end(),
+                   [&](const NamedEntry& entry) { return FoldCase(entry.name) == inf; })) {
+    out << "  FAULT  the INF file " << Windows1252ToUtf8(contents.texts.infName)
+        << " is no entry of the package\n";
+    ++faults;
+  }
   for (const NamedEntry& entry : entries) {
     const std::string fault = CheckEntry(volumes, entry, password);
     const std::string name = Windows1252ToUtf8(entry.name);
@@ -124,7 +139,7 @@ int RunTestCommand(const std::vector<std::string>& args, std::ostream& out) {
     return 1;
   }
   if (faults != 0) {
-    out << faults << " of " << entries.size() << " entries faulty\n";
+    out << faults << (faults == 1 ? " fault" : " faults") << " in " << entries.size() << " entries\n";
     return 1;
   }
   out << "No errors in " << entries.size() << " entries\n";

@@ -214,7 +214,7 @@ TEST(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   EXPECT_EQ(damaged.status, 1);
   EXPECT_TRUE(Contains(damaged.out, "FAULT  regles.txt: ")) << damaged.out;
   EXPECT_TRUE(Contains(damaged.out, "OK     w44k.exe")) << damaged.out;
-  EXPECT_TRUE(Contains(damaged.out, "1 of 6 entries faulty")) << damaged.out;
+  EXPECT_TRUE(Contains(damaged.out, "1 fault in 6 entries")) << damaged.out;
 
   // Cut short: the end record is gone, which the installer's tail check refuses.
   bytes.resize(bytes.size() - 10);
@@ -222,6 +222,38 @@ TEST(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   const ToolRun cut = RunTool({"test", plain.string()});
   EXPECT_EQ(cut.status, 1);
   EXPECT_TRUE(Contains(cut.out, "would call it corrupt")) << cut.out;
+}
+
+// Every byte of a small package's local entries changed in turn: `list` and `test` read hostile
+// bytes without crashing, and `test` passes only where the byte is one the stub does not check.
+TEST(PackageRoundTrip, EveryDamagedEntryByteIsCaught) {
+  ScratchFolder folder;
+  WriteStub(folder / "zendrix.exe");
+  WriteFile(folder / "in" / "setup.inf", std::string("[Version]\r\nSignature=\"$Chicago$\"\r\n"));
+  WriteFile(folder / "in" / "sub" / "lisez-moi.txt", "Velmora, Velmora, Velmora, Velmora.\n");
+  const auto output = folder / "SETUP.EXE";
+  ASSERT_EQ(RunTool({"create", "--quiet", "--stub", (folder / "zendrix.exe").string(), "--inf",
+                     "setup.inf", "--password", "cle", output.string(), (folder / "in").string()})
+                .status,
+            0);
+  const Bytes good = ReadFile(output);
+  const std::size_t zipStart = kStubSize + 23 + 9;
+  const std::size_t directoryStart = good[good.size() - 6] | good[good.size() - 5] << 8 |
+                                     good[good.size() - 4] << 16 | good[good.size() - 3] << 24;
+  ASSERT_GT(directoryStart, zipStart);
+  const auto damaged = folder / "DAMAGED.EXE";
+  int passed = 0;
+  for (std::size_t at = zipStart; at < directoryStart; ++at) {
+    Bytes bytes = good;
+    bytes[at] ^= 0xA5;
+    WriteFile(damaged, bytes);
+    RunTool({"list", damaged.string()});
+    const ToolRun tested = RunTool({"test", damaged.string(), "--password", "cle"});
+    ASSERT_TRUE(tested.status == 0 || tested.status == 1) << at;
+    if (tested.status == 0) ++passed;
+  }
+  // Per entry, the two bytes nothing checks: the version needed to extract.
+  EXPECT_LE(passed, 2 * 2);
 }
 
 }  // namespace

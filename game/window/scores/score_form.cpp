@@ -107,7 +107,13 @@ LRESULT CALLBACK ScoreForm::WindowProc(HWND window, UINT message, WPARAM wParam,
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creating));
   }
   auto* form = reinterpret_cast<ScoreForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (!form || message == WM_NCDESTROY) return DefWindowProcA(window, message, wParam, lParam);
+  if (form && message == WM_NCDESTROY) {
+    // Gone without the form's doing (the thread ended): the form must not destroy it again.
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    form->window_ = nullptr;
+    form = nullptr;
+  }
+  if (!form) return DefWindowProcA(window, message, wParam, lParam);
   return form->HandleMessage(message, wParam, lParam);
 }
 

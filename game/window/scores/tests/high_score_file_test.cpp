@@ -2,8 +2,10 @@
 // by hand, and a file that cannot be written is left exactly as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,20 @@ TEST(HighScoreFileTest, ReadsHandMadeFiles) {
       EXPECT_EQ((*table)[i].entryDate, want.date) << "record " << i + 1;
     }
     EXPECT_EQ(ReadBytes(folder.File("P1.dat")), c.file) << "reading changed the file";
+  }
+}
+
+// Whatever a file holds, every byte of the table part survives a read and a write unchanged: a
+// garbled file is never made worse. Every length from empty to well past the table.
+TEST(HighScoreFileTest, AnyBytesOfAnyLengthComeBackUnchanged) {
+  std::mt19937 random(20261207);
+  for (std::size_t length = 0; length <= kTableSize + 40; ++length) {
+    Bytes bytes(length);
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random());
+    const Bytes encoded = EncodeTable(DecodeTable(bytes));
+    ASSERT_EQ(encoded.size(), kTableSize);
+    const std::size_t kept = std::min(length, kTableSize);
+    ASSERT_EQ(Take(encoded, kept), Take(bytes, kept)) << "length " << length;
   }
 }
 

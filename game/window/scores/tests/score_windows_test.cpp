@@ -33,6 +33,14 @@ void PressKey(WORD key) {
   PumpMessages();
 }
 
+// Alt and a letter: the mnemonic of a caption.
+void PressAlt(char letter) {
+  const LPARAM altDown = 1 | (1 << 29);
+  PostMessageA(GetFocus(), WM_SYSKEYDOWN, static_cast<WPARAM>(letter), altDown);
+  PostMessageA(GetFocus(), WM_SYSKEYUP, static_cast<WPARAM>(letter), altDown | (3u << 30));
+  PumpMessages();
+}
+
 std::string Text(HWND control) {
   char text[256] = {};
   GetWindowTextA(control, text, sizeof text);
@@ -277,7 +285,7 @@ TEST_F(ScoreWindowsTest, ResetByTheSpaceBarEmptiesTheList) {
   EXPECT_EQ(ReadBytes("P1.dat"), blank);
 }
 
-TEST_F(ScoreWindowsTest, AnsweringNonChangesNothingAndKeepsTheFocusOnNon) {
+TEST_F(ScoreWindowsTest, AnsweringNonByItsMnemonicChangesNothingAndKeepsTheFocusOnNon) {
   const Bytes stored = Entry(12, "Anne", "01/02/2003");
   WriteBytes("P1.dat", stored);
 
@@ -285,7 +293,9 @@ TEST_F(ScoreWindowsTest, AnsweringNonChangesNothingAndKeepsTheFocusOnNon) {
   PumpMessages();
   PressKey(VK_TAB);
   EXPECT_EQ(GetFocus(), GetDlgItem(question_, kNoButton)) << "Tab goes from \"&oui\" to \"&non\"";
-  Click(question_, kNoButton);
+  PressKey(VK_TAB);
+  EXPECT_EQ(GetFocus(), GetDlgItem(question_, kYesButton)) << "and back";
+  PressAlt('N');
 
   EXPECT_FALSE(IsWindowVisible(question_));
   EXPECT_FALSE(IsWindowVisible(list_));

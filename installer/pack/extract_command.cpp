@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "crc32.h"
 #include "extraction_walk.h"
 #include "installer_state.h"
 #include "native_file_system.h"
@@ -87,6 +88,7 @@ int RunExtractCommand(int argc, char** argv) {
   std::strcpy(state.WorkDir, folder);
   RemoveBackslash(state.WorkDir);
 
+  MakeCrcTable();
   NativeFileSystem files;
   ConsoleUi ui;
   struct stat info {};

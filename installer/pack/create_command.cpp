@@ -85,7 +85,7 @@ int Percent(std::uint64_t part, std::uint64_t whole) {
 int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out) {
   const auto started = std::chrono::steady_clock::now();
   const CreateOptions options = ParseCreateOptions(args);
-  const std::vector<InputFile> files = CollectInputFiles(options.inputs);
+  const std::vector<InputFile> files = CollectInputFiles(options.inputs, options.output);
   if (files.size() > 0xFFFF) throw PackError("more than 65535 files: a ZIP without ZIP64 cannot list them");
   const PackageTexts texts = LoadPackageTexts(options, files);
   const CompressionSettings compression{options.level, PasswordBytes(options.password)};

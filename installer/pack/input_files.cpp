@@ -47,12 +47,18 @@ InputFile Describe(const std::filesystem::path& path, const std::filesystem::pat
   return file;
 }
 
-void AddFolder(const std::filesystem::path& folder, std::vector<InputFile>& files) {
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+void AddFolder(const std::filesystem::path& folder, const std::filesystem::path& output,
+               std::vector<InputFile>& files) {
   std::error_code error;
   std::vector<std::filesystem::path> found;
   for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
-    if (it->is_regular_file(error)) found.push_back(it->path());
+    if (it->is_regular_file(error) && !IsSameFile(it->path(), output)) found.push_back(it->path());
   }
   if (error) throw PackError("cannot read the folder " + PathToUtf8(folder) + ": " + error.message());
   std::sort(found.begin(), found.end());
@@ -73,13 +79,14 @@ std::string FoldCase(std::string name) {
   return name;
 }
 
-std::vector<InputFile> CollectInputFiles(const std::vector<std::filesystem::path>& inputs) {
+std::vector<InputFile> CollectInputFiles(const std::vector<std::filesystem::path>& inputs,
+                                         const std::filesystem::path& output) {
   std::vector<InputFile> files;
   for (const auto& input : inputs) {
     std::error_code error;
     const auto status = std::filesystem::status(input, error);
     if (std::filesystem::is_directory(status)) {
-      AddFolder(input, files);
+      AddFolder(input, output, files);
     } else if (std::filesystem::is_regular_file(status)) {
       files.push_back(Describe(input, input.filename()));
     } else {

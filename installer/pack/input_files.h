@@ -21,10 +21,11 @@ struct InputFile {
   DosDateTime modified{};
 };
 
-// Folders are walked in name order. Throws PackError for a missing input, a name the installer
-// refuses or that has no Windows-1252 form, two entries whose names differ only in case, a
-// file too large, or no file at all.
-std::vector<InputFile> CollectInputFiles(const std::vector<std::filesystem::path>& inputs);
+// Folders are walked in name order; `output` (an older package in an input folder) is passed
+// over. Throws PackError for a missing input, a name the installer refuses or that has no
+// Windows-1252 form, two entries whose names differ only in case, a file too large, or no file.
+std::vector<InputFile> CollectInputFiles(const std::vector<std::filesystem::path>& inputs,
+                                         const std::filesystem::path& output);
 
 // Folds the case of a Windows-1252 name as Windows file names compare.
 std::string FoldCase(std::string name);

@@ -55,12 +55,12 @@ double Milliseconds(const FILETIME& time) {
 
 }  // namespace
 
-InstallerRun::InstallerRun(const std::string& program) {
+InstallerRun::InstallerRun(const std::string& program, const std::string& folder) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   std::string commandLine = "\"" + program + "\"";
   if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &startup, &process_)) {
+                      folder.empty() ? nullptr : folder.c_str(), &startup, &process_)) {
     throw std::runtime_error("cannot start " + program);
   }
 }
@@ -78,7 +78,7 @@ HWND InstallerRun::WaitForWindow(const std::string& caption, DWORD milliseconds)
   const DWORD start = GetTickCount();
   do {
     for (HWND window : ProcessWindows(process_.dwProcessId)) {
-      if (WindowText(window) == caption) return window;
+      if (caption.empty() || WindowText(window) == caption) return window;
     }
     Sleep(kPollMilliseconds);
   } while (GetTickCount() - start < milliseconds);

@@ -12,13 +12,14 @@ namespace zendrix::testing {
 
 class InstallerRun {
  public:
-  explicit InstallerRun(const std::string& program);
+  // Starts program in folder (by default the current one).
+  explicit InstallerRun(const std::string& program, const std::string& folder = "");
   ~InstallerRun();
   InstallerRun(const InstallerRun&) = delete;
   InstallerRun& operator=(const InstallerRun&) = delete;
 
-  // A visible top-level window of the installer with exactly this caption; null after the
-  // time limit.
+  // A visible top-level window of the program with exactly this caption (any, for an empty
+  // caption); null after the time limit.
   HWND WaitForWindow(const std::string& caption, DWORD milliseconds = 20000) const;
   // True once the program has ended within the time limit; the destructor kills it otherwise.
   bool WaitForExit(DWORD milliseconds = 60000);

@@ -34,25 +34,6 @@ std::string InfText(const std::string& name, InfEntryPoint entryPoint) {
   return text;
 }
 
-void RemoveTree(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string entry = found.cFileName;
-      if (entry == "." || entry == "..") continue;
-      const std::string path = folder + "\\" + entry;
-      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        RemoveTree(path);
-      } else {
-        DeleteFileA(path.c_str());
-      }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(folder.c_str());
-}
-
 const char* StubPath() {
   const char* stub = std::getenv("ZENDRIX_STUB");
   if (stub == nullptr) throw std::runtime_error("ZENDRIX_STUB names no stub");
@@ -119,6 +100,25 @@ std::string RegistryValue(const std::string& name, const char* value) {
       RegQueryValueExA(key, value, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size);
   RegCloseKey(key);
   return result == ERROR_SUCCESS ? std::string(data) : "";
+}
+
+void RemoveTree(const std::string& folder) {
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::string entry = found.cFileName;
+      if (entry == "." || entry == "..") continue;
+      const std::string path = folder + "\\" + entry;
+      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        RemoveTree(path);
+      } else {
+        DeleteFileA(path.c_str());
+      }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryA(folder.c_str());
 }
 
 bool Exists(const std::string& path) {

@@ -25,6 +25,7 @@ std::string ScenarioFolder(const std::string& name);
 std::size_t StubSize();
 
 std::string WorkFolder();
+void RemoveTree(const std::string& folder);
 std::string InstalledPayload(const std::string& name);  // "" when it is not installed
 std::string RegistryValue(const std::string& name, const char* value);  // "" when missing
 bool Exists(const std::string& path);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,6 @@ class ScoreWindowsTest : public ::testing::Test {
     prompt_ = FindWindowA(kFormClass, "Form3");
     question_ = FindWindowA(kFormClass, "Form4");
     ASSERT_TRUE(list_ && prompt_ && question_);
-    messageBoxTexts.clear();
   }
 
   void TearDown() override {
@@ -318,19 +318,36 @@ TEST_F(ScoreWindowsTest, NamePromptKeyboardReachesTheButton) {
   EXPECT_EQ(Cell(0, ListColumn::Score), "8");
 }
 
-TEST_F(ScoreWindowsTest, UnwritableFileIsReportedAndLeftAsItWas) {
+// Runs `action` while a timer answers the message boxes it shows; answers their texts.
+std::vector<std::string> MessagesDuring(const std::function<void()>& action) {
+  messageBoxTexts.clear();
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerMessageBoxes);
+  action();
+  KillTimer(nullptr, timer);
+  return messageBoxTexts;
+}
+
+TEST_F(ScoreWindowsTest, UnusableFileIsReportedAndLeftAsItWas) {
   std::filesystem::create_directory("P1.dat");
+  const std::vector<std::string> cannotWrite{"Impossible d'enregistrer le score."};
+
   windows_->OfferEntry("57");
   PumpMessages();
   Type("Anne");
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, AnswerMessageBoxes);
-  Click(prompt_, kPromptContinue);
-  KillTimer(nullptr, timer);
-
-  EXPECT_EQ(messageBoxTexts, std::vector<std::string>{"Impossible d'enregistrer le score."});
+  EXPECT_EQ(MessagesDuring([&] { Click(prompt_, kPromptContinue); }), cannotWrite);
   EXPECT_TRUE(IsWindowVisible(prompt_)) << "the player can try again";
   EXPECT_EQ(Text(GetDlgItem(prompt_, kNameBox)), "Anne");
   EXPECT_FALSE(IsWindowVisible(list_));
+
+  windows_->AskReset();
+  PumpMessages();
+  EXPECT_EQ(MessagesDuring([&] { Click(question_, kYesButton); }), cannotWrite);
+  EXPECT_FALSE(IsWindowVisible(list_));
+
+  EXPECT_EQ(MessagesDuring([&] { windows_->ShowList(); }),
+            std::vector<std::string>{"Impossible de lire le score."});
+  EXPECT_FALSE(IsWindowVisible(list_));
+
   EXPECT_TRUE(std::filesystem::is_directory("P1.dat"));
   EXPECT_TRUE(std::filesystem::is_empty("P1.dat"));
 }

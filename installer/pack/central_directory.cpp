@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::uint32_t kEndRecordSize = 22;
 constexpr std::uint32_t kCentralHeaderSize = 46;
-constexpr std::uint8_t kCentralHeaderSignature[4] = {'P', 'K', 1, 2};
 
 // The end record whose comment reaches the end of the file, the last one first.
 std::optional<std::uint32_t> FindEndRecord(JoinedVolumes& volumes) {

@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <fstream>
-#include <memory>
 #include <vector>
 
 #include "crc32.h"

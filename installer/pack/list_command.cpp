@@ -1,6 +1,7 @@
+#include "inspect_commands.h"
+
 #include <cstdio>
 
-#include "inspect_commands.h"
 #include "pack_error.h"
 #include "package_inspection.h"
 #include "path_text.h"

@@ -1,3 +1,5 @@
+#include "inspect_commands.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -5,7 +7,6 @@
 #include "entry_name.h"
 #include "inflate.h"
 #include "input_files.h"
-#include "inspect_commands.h"
 #include "pack_error.h"
 #include "package_inspection.h"
 #include "path_text.h"

@@ -5,7 +5,6 @@ namespace {
 
 constexpr std::uint16_t kVersionStored = 10;    // 1.0: stored entries only
 constexpr std::uint16_t kVersionDeflated = 20;  // 2.0: Deflate and traditional encryption
-constexpr std::uint32_t kCentralHeaderSignature = 0x02014B50;
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
   out.push_back(static_cast<std::uint8_t>(value));
@@ -49,7 +48,7 @@ std::vector<std::uint8_t> EncodeCentralDirectory(const std::vector<ZipEntryRecor
                                                  std::uint32_t offset) {
   std::vector<std::uint8_t> out;
   for (const ZipEntryRecord& entry : entries) {
-    Put32(out, kCentralHeaderSignature);
+    out.insert(out.end(), kCentralHeaderSignature, kCentralHeaderSignature + 4);
     Put16(out, kVersionDeflated);  // made by: version 2.0 on MS-DOS, whose attributes these are
     PutCommonFields(out, entry);
     Put16(out, 0);  // extra field

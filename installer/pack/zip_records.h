@@ -15,6 +15,7 @@ namespace zendrix::pack {
 inline constexpr std::uint16_t kMethodStored = 0;
 inline constexpr std::uint16_t kMethodDeflated = 8;
 inline constexpr std::uint8_t kLocalHeaderSignature[4] = {'P', 'K', 3, 4};
+inline constexpr std::uint8_t kCentralHeaderSignature[4] = {'P', 'K', 1, 2};
 inline constexpr std::uint8_t kEndRecordSignature[4] = {'P', 'K', 5, 6};
 
 struct ZipEntryRecord {

@@ -224,6 +224,20 @@ TEST(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   EXPECT_TRUE(Contains(cut.out, "would call it corrupt")) << cut.out;
 }
 
+TEST(PackageRoundTrip, RebuildInsideTheInputFolderLeavesTheOldPackageOut) {
+  ScratchFolder folder;
+  WriteStub(folder / "zendrix.exe");
+  WriteRelease(folder / "release");
+  const auto output = folder / "release" / "SETUP.EXE";
+  for (int run = 0; run < 2; ++run) {
+    const ToolRun created = RunTool({"create", "--quiet", "--stub", (folder / "zendrix.exe").string(),
+                                     "--inf", "setup.inf", output.string(), (folder / "release").string()});
+    ASSERT_EQ(created.status, 0) << created.err;
+    EXPECT_TRUE(Contains(created.out, "6 files, ")) << run << created.out;
+  }
+  EXPECT_FALSE(Contains(RunTool({"list", output.string()}).out, "SETUP.EXE\n"));
+}
+
 // Every byte of a small package's local entries changed in turn: `list` and `test` read hostile
 // bytes without crashing, and `test` passes only where the byte is one the stub does not check.
 TEST(PackageRoundTrip, EveryDamagedEntryByteIsCaught) {

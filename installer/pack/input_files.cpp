@@ -58,7 +58,9 @@ void AddFolder(const std::filesystem::path& folder, const std::filesystem::path&
   std::vector<std::filesystem::path> found;
   for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
-    if (it->is_regular_file(error) && !IsSameFile(it->path(), output)) found.push_back(it->path());
+    // A broken link or a file gone meanwhile is no file to pack, not a failure of the walk.
+    std::error_code unreadable;
+    if (it->is_regular_file(unreadable) && !IsSameFile(it->path(), output)) found.push_back(it->path());
   }
   if (error) throw PackError("cannot read the folder " + PathToUtf8(folder) + ": " + error.message());
   std::sort(found.begin(), found.end());

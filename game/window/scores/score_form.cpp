@@ -133,7 +133,7 @@ LRESULT ScoreForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
-      return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+      return OnControlColour(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DRAWITEM:
       DrawFlatButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), font_.get());
       return TRUE;
@@ -156,7 +156,7 @@ void ScoreForm::PaintContent(HDC dc) const {
   FrameRect(dc, &client, frame.get());
 }
 
-LRESULT ScoreForm::OnControlColour(HDC dc, HWND control) {
+LRESULT ScoreForm::OnControlColour(UINT message, HDC dc, HWND control) {
   const int id = GetDlgCtrlID(control);
   for (const ControlSpec& spec : spec_.controls) {
     if (spec.id != id) continue;
@@ -164,7 +164,7 @@ LRESULT ScoreForm::OnControlColour(HDC dc, HWND control) {
     SetBkColor(dc, spec.background);
     return reinterpret_cast<LRESULT>(BrushFor(spec.background));
   }
-  return DefWindowProcA(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+  return DefWindowProcA(window_, message, reinterpret_cast<WPARAM>(dc),
                         reinterpret_cast<LPARAM>(control));
 }
 

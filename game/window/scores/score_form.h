@@ -41,7 +41,7 @@ class ScoreForm {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void PaintContent(HDC dc) const;
-  LRESULT OnControlColour(HDC dc, HWND control);
+  LRESULT OnControlColour(UINT message, HDC dc, HWND control);
   HBRUSH BrushFor(COLORREF colour);
 
   FormSpec spec_;

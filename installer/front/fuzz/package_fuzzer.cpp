@@ -20,7 +20,7 @@ bool Administrator() { return true; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zendrix;
-  static const test::ScratchFolder scratch;
+  static const test::TempDirectory scratch;
   static const bool ready = (MakeCrcTable(), true);
   (void)ready;
 

@@ -58,7 +58,7 @@ class Walk : public ::testing::Test {
     return paths;
   }
 
-  ScratchFolder scratch_;
+  TempDirectory scratch_;
   std::string work_;
   NativeFileSystem files_;
   InstallerState state_;
@@ -218,7 +218,7 @@ TEST_F(Walk, EveryRefusedOrDamagedEntryFailsTheRunWithItsMessage) {
        [](const std::string& work) { std::filesystem::create_directories(work + "/taken/x"); }},
   };
   for (const FailureCase& c : cases) {
-    ScratchFolder scratch;
+    TempDirectory scratch;
     const std::string work = scratch.path() + "/work";
     std::filesystem::create_directories(work);
     c.prepare(work);
@@ -253,7 +253,7 @@ TEST_F(Walk, APackageCutShortInsideAnEntryFailsWithoutLooping) {
   const Bytes whole = ZipEntries({{"first.txt", TextBytes("one"), 0},
                                   {"cut.bin", MakeSample(SampleKind::kRandom, 100000, 2), 0}});
   for (std::size_t cut : {whole.size() - 1, whole.size() - 50000, std::size_t{30 + 9 + 3 + 10}}) {
-    ScratchFolder scratch;
+    TempDirectory scratch;
     InstallerState state;
     std::strcpy(state.WorkDir, (scratch.path() + "/w").c_str());
     Bytes file = StubBytes(kLeadIn);

@@ -80,7 +80,7 @@ TEST(RealArchives, ExtractEveryFileWithItsBytesAndTime) {
        nullptr, true},
   };
   for (const ArchiveCase& c : cases) {
-    ScratchFolder scratch;
+    TempDirectory scratch;
     const fs::path source = fs::path(scratch.path()) / "source";
     for (const SourceFile& file : SourceFiles()) {
       fs::create_directories((source / file.name).parent_path());
@@ -111,7 +111,7 @@ TEST(RealArchives, ExtractEveryFileWithItsBytesAndTime) {
 }
 
 TEST(RealArchives, AWrongPasswordFailsTheExtraction) {
-  ScratchFolder scratch;
+  TempDirectory scratch;
   std::ofstream(scratch.path() + "/secret.txt") << "secret";
   ASSERT_EQ(Shell("cd '" + scratch.path() + "' && zip -q -P right archive.zip secret.txt"), 0);
   EXPECT_EQ(Extract({"-p", "wrong", scratch.path() + "/archive.zip", scratch.path() + "/out"}), 1);

@@ -261,7 +261,7 @@ class VolumeJoin : public ::testing::Test {
     if (state_.ArchiveHandle != nullptr) files_.Close(state_.ArchiveHandle);
   }
 
-  ScratchFolder scratch_;
+  TempDirectory scratch_;
   NativeFileSystem files_;
   InstallerState state_;
   Bytes whole_;

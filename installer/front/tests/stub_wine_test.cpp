@@ -42,7 +42,7 @@ class Stub : public ::testing::Test {
   void SetUp() override { std::filesystem::remove_all(WorkFolder()); }
   void TearDown() override { std::filesystem::remove_all(WorkFolder()); }
   std::string Setup() const { return scratch_.path() + "\\SETUP.EXE"; }
-  ScratchFolder scratch_;
+  TempDirectory scratch_;
 };
 
 TEST_F(Stub, TheBuiltInOffsetIsTheStubsOwnSize) {

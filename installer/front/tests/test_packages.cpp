@@ -134,7 +134,7 @@ int ScriptedPrompt::AskPassword(PasswordState& state) {
   return kDialogConfirmed;
 }
 
-ScratchFolder::ScratchFolder() {
+TempDirectory::TempDirectory() {
   std::random_device random;
   const std::filesystem::path base = std::filesystem::temp_directory_path();
   for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
@@ -144,7 +144,7 @@ ScratchFolder::ScratchFolder() {
   }
 }
 
-ScratchFolder::~ScratchFolder() {
+TempDirectory::~TempDirectory() {
   std::error_code ignored;
   if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }

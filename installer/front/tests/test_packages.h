@@ -95,13 +95,14 @@ class ScriptedPrompt final : public PasswordPrompt {
   std::vector<std::string> answers_;
 };
 
-// A fresh, empty folder under the system's temporary folder, removed with the object.
-class ScratchFolder {
+// A fresh, empty folder under the system's temporary folder, removed with the object; its path
+// has the platform's own separators, for std::filesystem and streams.
+class TempDirectory {
  public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  TempDirectory();
+  ~TempDirectory();
+  TempDirectory(const TempDirectory&) = delete;
+  TempDirectory& operator=(const TempDirectory&) = delete;
   const std::string& path() const { return path_; }
 
  private:

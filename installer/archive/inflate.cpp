@@ -16,10 +16,6 @@ constexpr unsigned kDynamicDistanceBits = 6;
 constexpr unsigned kCodeLengthBits = 7;
 constexpr unsigned kLargestExtra = 13;  // operations above it are no length or distance
 constexpr int kGoOn = -1;
-// Literals decoded per refill in the fast loop. A step starts with at least kBitBufferBits - 8
-// bits; its first literal takes up to kMaxCodeBits, and each further one needs a first-level
-// lookup of up to kDynamicLiteralBits: 2 with a 32-bit buffer, 5 with a 64-bit one.
-constexpr unsigned kLiteralRun = 1 + (kBitBufferBits - 8 - kMaxCodeBits) / kDynamicLiteralBits;
 
 BitBuffer LoadWord(const std::uint8_t* p) {
   if constexpr (std::endian::native == std::endian::little) {
@@ -35,9 +31,11 @@ BitBuffer LoadWord(const std::uint8_t* p) {
 
 // A table slot as one register, loaded with one read: operation in bits 0-7, code bits in
 // bits 8-15, value in bits 16-31. Fields in registers spare the 32-bit build three spills.
+// This and the fast loop's helpers are always inlined: the stub is compiled for size, and a
+// call per refill would cost it a third of its decoding speed.
 using PackedEntry = std::uint32_t;
 
-PackedEntry LoadEntry(const HuffEntry* table, BitBuffer index) {
+[[gnu::always_inline]] inline PackedEntry LoadEntry(const HuffEntry* table, BitBuffer index) {
   const HuffEntry& slot = table[index];
   return slot.operation | static_cast<PackedEntry>(slot.bits) << 8 |
          static_cast<PackedEntry>(slot.value) << 16;
@@ -268,16 +266,16 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
 
   // Tops the buffer up to at least kBitBufferBits - 8 bits with one unaligned load; the bytes
   // only partly taken are loaded again next time, in the same place.
-  const auto refill = [&] {
+  const auto refill = [&]() __attribute__((always_inline)) {
     bits |= LoadWord(next) << count;
     next += (kBitBufferBits - 1 - count) >> 3;
     count |= kBitBufferBits - 8;
   };
-  const auto dump = [&](unsigned n) {
+  const auto dump = [&](unsigned n) __attribute__((always_inline)) {
     bits >>= n;
     count -= n;
   };
-  const auto takeExtra = [&](unsigned n) {
+  const auto takeExtra = [&](unsigned n) __attribute__((always_inline)) {
     const std::uint32_t extra = static_cast<std::uint32_t>(bits) & kLowMask[n];
     dump(n);
     return extra;

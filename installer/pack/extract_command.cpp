@@ -1,6 +1,7 @@
 #include "extract_command.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -83,9 +84,13 @@ int RunExtractCommand(int argc, char** argv) {
   const char* packagePath = argv[first];
   const char* folder = argv[first + 1];
 
+  // The folder routines make no folder of fewer than three characters: work on a full path.
   InstallerState state;
-  if (std::strlen(folder) >= sizeof state.WorkDir) return Usage();
-  std::strcpy(state.WorkDir, folder);
+  char current[sizeof state.WorkDir] = "";
+  if (folder[0] != '/' && ::getcwd(current, sizeof current) != nullptr) std::strcat(current, "/");
+  if (std::strlen(current) + std::strlen(folder) >= sizeof state.WorkDir) return Usage();
+  std::strcpy(state.WorkDir, current);
+  std::strcat(state.WorkDir, folder);
   RemoveBackslash(state.WorkDir);
 
   MakeCrcTable();

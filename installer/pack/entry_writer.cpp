@@ -76,8 +76,9 @@ class DataSink {
 struct DeflateStream {
   z_stream z{};
   explicit DeflateStream(int level) {
-    // Raw Deflate (negative window bits) with the largest window and hash memory zlib offers.
-    if (deflateInit2(&z, level, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+    // Raw Deflate (negative window bits), the largest window. Memory level 8, not 9: its smaller
+    // blocks follow the changing statistics of executables better, and measured smaller overall.
+    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
       throw PackError("zlib could not start compressing");
     }
   }

@@ -41,5 +41,9 @@ bytes=$(find "$set_dir" -type f -printf '%s\n' | awk '{ s += $1 } END { print s 
 echo "set: $files files, $bytes bytes (stub for zendrix-pack: 35328 bytes)"
 timed "zendrix-pack (level 9)" "$work/SETUP.EXE" \
   "$pack" create --quiet --stub "$stub" --inf setup.inf "$work/SETUP.EXE" "$set_dir"
+printf '%-28s %12d bytes\n' "  without the stub" "$(( $(stat -c %s "$work/SETUP.EXE") - 35328 ))"
 timed "zip -9" "$work/set.zip" bash -c "cd '$set_dir' && zip -q -r -9 '$work/set.zip' ."
 timed "7z a -tzip -mx=9" "$work/set7.zip" bash -c "cd '$set_dir' && 7z a -tzip -mx=9 '$work/set7.zip' . >/dev/null"
+# The compressed data alone, without headers, directories and extra fields.
+echo "compressed data: zendrix-pack $("$pack" list "$work/SETUP.EXE" | awk '$1 == "deflated" || $1 == "stored" { s += $3 } END { print s }')," \
+     "zip -9 $(unzip -v "$work/set.zip" | tail -n 1 | awk '{ print $2 }')"

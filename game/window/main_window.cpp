@@ -121,7 +121,6 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE: OnMouseMove(at); return 0;
     case WM_LBUTTONUP: OnLeftButtonUp(at); return 0;
     case WM_CAPTURECHANGED: CancelDrag(); return 0;
-    case WM_KEYDOWN: if (wParam == VK_ESCAPE) CancelDrag(); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
   }
   return DefWindowProcA(window_, message, wParam, lParam);
@@ -181,7 +180,7 @@ void MainWindow::OnCommand(int id) {
     case kResetScoresButton: scores_->AskReset(); break;
     case kQuitButton: Quit(); break;
     case kGoButtonId: RedrawTree(); break;
-    case IDCANCEL: CancelDrag(); break;  // Escape, as the dialog keyboard handling reports it
+    case IDCANCEL: CancelDrag(); break;  // Escape, as the message loop's dialog keys report it
   }
 }
 

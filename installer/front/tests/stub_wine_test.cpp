@@ -178,3 +178,56 @@ TEST_F(Stub, ExtractsIntoTheWorkFolderAndRefusesAHostileName) {
 
 }  // namespace
 }  // namespace zendrix::test
+
+namespace zendrix::test {
+namespace {
+
+// Wine's DLL override for the test's duration: a uxtheme.dll found by the search is preferred to
+// Wine's own, as a native system would take any DLL of that name the search finds.
+class PreferPlantedDll {
+ public:
+  PreferPlantedDll() {
+    RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\DllOverrides", 0, nullptr, 0, KEY_ALL_ACCESS,
+                    nullptr, &key_, nullptr);
+    static const char kNativeFirst[] = "native,builtin";
+    RegSetValueExA(key_, "uxtheme", 0, REG_SZ, reinterpret_cast<const BYTE*>(kNativeFirst),
+                   sizeof kNativeFirst);
+  }
+  ~PreferPlantedDll() {
+    RegDeleteValueA(key_, "uxtheme");
+    RegCloseKey(key_);
+  }
+  PreferPlantedDll(const PreferPlantedDll&) = delete;
+  PreferPlantedDll& operator=(const PreferPlantedDll&) = delete;
+
+ private:
+  HKEY key_ = nullptr;
+};
+
+TEST_F(Stub, ADllPlantedBesideThePackageIsNotLoaded) {
+  std::filesystem::copy_file(ZENDRIX_PLANTED_DLL, scratch_.path() + "\\uxtheme.dll");
+  std::filesystem::copy_file(ZENDRIX_DLL_SEARCH_CONTROL, scratch_.path() + "\\control.exe");
+  const std::string marker = scratch_.path() + "\\planted-dll-loaded";
+  PreferPlantedDll prefer;
+
+  StubProcess control(scratch_.path() + "\\control.exe");
+  EXPECT_EQ(control.WaitForExit(), 0);
+  ASSERT_TRUE(std::filesystem::exists(marker)) << "an unrestricted program loads the planted DLL";
+  std::filesystem::remove(marker);
+
+  TestPackage package;
+  package.title = "Planted";
+  package.message = "Waiting";
+  WriteFile(Setup(), Concatenated(StubFile(), PackageBytes(package)));
+  StubProcess run(Setup());
+  const HWND dialog = run.WaitForWindow();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Caption(dialog), "Planted");
+  EXPECT_FALSE(std::filesystem::exists(marker));
+  EXPECT_TRUE(ClickAndWaitUntilGone(dialog, IDCANCEL));
+  EXPECT_EQ(run.WaitForExit(), 0);
+  EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+}  // namespace
+}  // namespace zendrix::test

@@ -70,6 +70,15 @@ ToolRun RunTool(const std::vector<std::string>& args) {
   return {status, out.str(), err.str()};
 }
 
+ToolRun CreatePackage(const ScratchFolder& folder, const std::vector<std::string>& options,
+                      const std::filesystem::path& output, const std::filesystem::path& input) {
+  std::vector<std::string> args = {"create", "--stub", (folder / "zendrix.exe").string(), "--inf",
+                                   "setup.inf"};
+  args.insert(args.end(), options.begin(), options.end());
+  args.insert(args.end(), {output.string(), input.string()});
+  return RunTool(args);
+}
+
 ToolRun RunShell(const std::string& command) {
   std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return {-1, "", "popen failed"};

@@ -48,6 +48,11 @@ struct ToolRun {
 };
 ToolRun RunTool(const std::vector<std::string>& args);
 
+// `create` with the stand-in stub of `folder` (written by WriteStub as folder/zendrix.exe) and
+// the INF setup.inf: `options`, then OUTPUT and INPUT.
+ToolRun CreatePackage(const ScratchFolder& folder, const std::vector<std::string>& options,
+                      const std::filesystem::path& output, const std::filesystem::path& input);
+
 // Runs a shell command; answers its exit status and its output and errors together.
 ToolRun RunShell(const std::string& command);
 

@@ -58,11 +58,7 @@ TEST(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     const auto output = folder / "out" / "SETUP.EXE";
     std::filesystem::remove_all(folder / "out");
     std::filesystem::create_directories(folder / "out");
-    std::vector<std::string> args = {"create", "--stub", (folder / "zendrix.exe").string(),
-                                     "--inf", "setup.inf"};
-    args.insert(args.end(), build.options.begin(), build.options.end());
-    args.insert(args.end(), {output.string(), (folder / "release").string()});
-    const ToolRun created = RunTool(args);
+    const ToolRun created = CreatePackage(folder, build.options, output, folder / "release");
     ASSERT_EQ(created.status, 0) << created.err;
     EXPECT_TRUE(Contains(created.out, "6 files, ")) << created.out;
 
@@ -137,14 +133,9 @@ TEST(PackageRoundTrip, VolumesJoinToTheWholePackage) {
   const auto split = folder / "split" / "SETUP.EXE";
   std::filesystem::create_directories(single.parent_path());
   std::filesystem::create_directories(split.parent_path());
-  const std::vector<std::string> common = {"create", "--level", "0", "--stub",
-                                           (folder / "zendrix.exe").string(), "--inf", "setup.inf"};
-  std::vector<std::string> args = common;
-  args.insert(args.end(), {single.string(), (folder / "release").string()});
-  ASSERT_EQ(RunTool(args).status, 0);
-  args = common;
-  args.insert(args.end(), {"--volume-size", "50000", split.string(), (folder / "release").string()});
-  const ToolRun created = RunTool(args);
+  ASSERT_EQ(CreatePackage(folder, {"--level", "0"}, single, folder / "release").status, 0);
+  const ToolRun created =
+      CreatePackage(folder, {"--level", "0", "--volume-size", "50000"}, split, folder / "release");
   ASSERT_EQ(created.status, 0) << created.err;
 
   const Bytes whole = ReadFile(single);
@@ -180,10 +171,7 @@ TEST(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   WriteStub(folder / "zendrix.exe");
   WriteRelease(folder / "release");
   const auto output = folder / "SETUP.EXE";
-  ASSERT_EQ(RunTool({"create", "--stub", (folder / "zendrix.exe").string(), "--inf", "setup.inf",
-                     "--password", "d\xC3\xA9j\xC3\xA0", output.string(), (folder / "release").string()})
-                .status,
-            0);
+  ASSERT_EQ(CreatePackage(folder, {"--password", "d\xC3\xA9j\xC3\xA0"}, output, folder / "release").status, 0);
   // The password travels in Windows-1252, as the installer's dialog passes it on.
   EXPECT_EQ(RunTool({"test", output.string(), "--password", "d\xC3\xA9j\xC3\xA0"}).status, 0);
   const ToolRun wrong = RunTool({"test", output.string(), "--password", "faux"});
@@ -201,10 +189,7 @@ TEST(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
 
   // One byte changed inside the deflated rules: only that entry fails.
   const auto plain = folder / "PLAIN.EXE";
-  ASSERT_EQ(RunTool({"create", "--stub", (folder / "zendrix.exe").string(), "--inf", "setup.inf",
-                     plain.string(), (folder / "release").string()})
-                .status,
-            0);
+  ASSERT_EQ(CreatePackage(folder, {}, plain, folder / "release").status, 0);
   Bytes bytes = ReadFile(plain);
   const std::string raw(bytes.begin(), bytes.end());
   const std::size_t rulesData = raw.find("regles.txt") + 10 + 40;
@@ -230,8 +215,7 @@ TEST(PackageRoundTrip, RebuildInsideTheInputFolderLeavesTheOldPackageOut) {
   WriteRelease(folder / "release");
   const auto output = folder / "release" / "SETUP.EXE";
   for (int run = 0; run < 2; ++run) {
-    const ToolRun created = RunTool({"create", "--quiet", "--stub", (folder / "zendrix.exe").string(),
-                                     "--inf", "setup.inf", output.string(), (folder / "release").string()});
+    const ToolRun created = CreatePackage(folder, {}, output, folder / "release");
     ASSERT_EQ(created.status, 0) << created.err;
     EXPECT_TRUE(Contains(created.out, "6 files, ")) << run << created.out;
   }
@@ -246,10 +230,7 @@ TEST(PackageRoundTrip, EveryDamagedEntryByteIsCaught) {
   WriteFile(folder / "in" / "setup.inf", std::string("[Version]\r\nSignature=\"$Chicago$\"\r\n"));
   WriteFile(folder / "in" / "sub" / "lisez-moi.txt", "Velmora, Velmora, Velmora, Velmora.\n");
   const auto output = folder / "SETUP.EXE";
-  ASSERT_EQ(RunTool({"create", "--quiet", "--stub", (folder / "zendrix.exe").string(), "--inf",
-                     "setup.inf", "--password", "cle", output.string(), (folder / "in").string()})
-                .status,
-            0);
+  ASSERT_EQ(CreatePackage(folder, {"--quiet", "--password", "cle"}, output, folder / "in").status, 0);
   const Bytes good = ReadFile(output);
   const std::size_t zipStart = kStubSize + 23 + 9;
   const std::size_t directoryStart = good[good.size() - 6] | good[good.size() - 5] << 8 |

@@ -35,13 +35,23 @@ const std::vector<std::string> kEntries = {
     "donn\xC3\xA9" "es/\xC3\xA9t\xC3\xA9.txt", "regles.txt", "setup.inf", "sons/bruit.wav", "vide.txt",
     "w44k.exe"};
 
+// Every test starts with the stand-in stub and the release folder in a scratch folder of its own.
+class PackageRoundTrip : public ::testing::Test {
+ protected:
+  PackageRoundTrip() {
+    WriteStub(folder / "zendrix.exe");
+    WriteRelease(folder / "release");
+  }
+  ScratchFolder folder;
+};
+
 struct Build {
   const char* name;
   std::vector<std::string> options;
   bool zipToolsRead;  // a single file ending in a central directory
 };
 
-TEST(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
+TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
   const Build builds[] = {
       {"best compression", {}, true},
       {"stored only", {"--level", "0"}, true},
@@ -50,9 +60,6 @@ TEST(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
       {"short trailer", {"--short-trailer"}, false},
       {"split", {"--volume-size", "40k"}, false},
   };
-  ScratchFolder folder;
-  WriteStub(folder / "zendrix.exe");
-  WriteRelease(folder / "release");
   for (const Build& build : builds) {
     SCOPED_TRACE(build.name);
     const auto output = folder / "out" / "SETUP.EXE";
@@ -90,10 +97,7 @@ TEST(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
   }
 }
 
-TEST(PackageRoundTrip, AccentedTextsComeBackExactly) {
-  ScratchFolder folder;
-  WriteStub(folder / "zendrix.exe");
-  WriteRelease(folder / "release");
+TEST_F(PackageRoundTrip, AccentedTextsComeBackExactly) {
   WriteFile(folder / "note.txt", std::string("\xC2\xA9 2026 \xC3\x89" "ditions Zendrix"));
   WriteFile(folder / "message.txt", std::string("Bienvenue \xE2\x80\x94 cliquez sur \xC2\xAB Installer \xC2\xBB.\n"));
   WriteFile(folder / "licence.txt",
@@ -125,10 +129,7 @@ TEST(PackageRoundTrip, AccentedTextsComeBackExactly) {
   EXPECT_TRUE(Contains(raw, "Velmora \x96 l'\xE9t\xE9"));  // the title is stored plain
 }
 
-TEST(PackageRoundTrip, VolumesJoinToTheWholePackage) {
-  ScratchFolder folder;
-  WriteStub(folder / "zendrix.exe");
-  WriteRelease(folder / "release");
+TEST_F(PackageRoundTrip, VolumesJoinToTheWholePackage) {
   const auto single = folder / "one" / "SETUP.EXE";
   const auto split = folder / "split" / "SETUP.EXE";
   std::filesystem::create_directories(single.parent_path());
@@ -166,10 +167,7 @@ TEST(PackageRoundTrip, VolumesJoinToTheWholePackage) {
   EXPECT_TRUE(Contains(tested.err, "SETUP.002 is missing")) << tested.err;
 }
 
-TEST(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
-  ScratchFolder folder;
-  WriteStub(folder / "zendrix.exe");
-  WriteRelease(folder / "release");
+TEST_F(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   const auto output = folder / "SETUP.EXE";
   ASSERT_EQ(CreatePackage(folder, {"--password", "d\xC3\xA9j\xC3\xA0"}, output, folder / "release").status, 0);
   // The password travels in Windows-1252, as the installer's dialog passes it on.
@@ -209,10 +207,7 @@ TEST(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   EXPECT_TRUE(Contains(cut.out, "would call it corrupt")) << cut.out;
 }
 
-TEST(PackageRoundTrip, RebuildInsideTheInputFolderLeavesTheOldPackageOut) {
-  ScratchFolder folder;
-  WriteStub(folder / "zendrix.exe");
-  WriteRelease(folder / "release");
+TEST_F(PackageRoundTrip, RebuildInsideTheInputFolderLeavesTheOldPackageOut) {
   const auto output = folder / "release" / "SETUP.EXE";
   for (int run = 0; run < 2; ++run) {
     const ToolRun created = CreatePackage(folder, {}, output, folder / "release");
@@ -224,9 +219,7 @@ TEST(PackageRoundTrip, RebuildInsideTheInputFolderLeavesTheOldPackageOut) {
 
 // Every byte of a small package's local entries changed in turn: `list` and `test` read hostile
 // bytes without crashing, and `test` passes only where the byte is one the stub does not check.
-TEST(PackageRoundTrip, EveryDamagedEntryByteIsCaught) {
-  ScratchFolder folder;
-  WriteStub(folder / "zendrix.exe");
+TEST_F(PackageRoundTrip, EveryDamagedEntryByteIsCaught) {
   WriteFile(folder / "in" / "setup.inf", std::string("[Version]\r\nSignature=\"$Chicago$\"\r\n"));
   WriteFile(folder / "in" / "sub" / "lisez-moi.txt", "Velmora, Velmora, Velmora, Velmora.\n");
   const auto output = folder / "SETUP.EXE";

@@ -22,4 +22,9 @@ constexpr std::uint8_t NextScrambleKey(std::uint32_t& state) {
 // XORs bytes 1 to length-1 with the key stream of a freshly seeded generator; byte 0 stays as it is.
 void ScrambleText(std::uint8_t* text, std::size_t length);
 
+// The installer's name for the same operation, on a text read from a package.
+inline void UnscrambleText(char* text, std::size_t length) {
+  ScrambleText(reinterpret_cast<std::uint8_t*>(text), length);
+}
+
 }  // namespace zendrix

@@ -14,7 +14,7 @@ constexpr ScrambledNotice kStoredNotice =
 void UnscrambleInfoNotice(char (&notice)[kInfoNoticeLength + 1]) {
   std::memcpy(notice, kStoredNotice.bytes, kInfoNoticeLength);
   notice[kInfoNoticeLength] = '\0';
-  ScrambleText(reinterpret_cast<std::uint8_t*>(notice), kInfoNoticeLength);
+  UnscrambleText(notice, kInfoNoticeLength);
 }
 
 }  // namespace zendrix

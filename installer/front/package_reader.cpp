@@ -40,7 +40,7 @@ const char* ReadScrambledText(Package& package, std::uint32_t& position, std::ui
   if (length > package.Size() - position) return nullptr;
   char* text = storage.Allocate(length);
   if (text == nullptr || !ReadText(package, text, length)) return nullptr;
-  ScrambleText(reinterpret_cast<std::uint8_t*>(text), length);
+  UnscrambleText(text, length);
   position += length;
   return text;
 }

@@ -80,6 +80,39 @@ int Percent(std::uint64_t part, std::uint64_t whole) {
   return whole == 0 ? 100 : static_cast<int>(part * 100 / whole);
 }
 
+// The number of volume files, refusing a split the stub could not read back.
+std::uint64_t CheckedVolumeCount(std::uint64_t total, std::uint64_t volumeSize, std::uint64_t zipStart) {
+  const std::uint64_t volumes = VolumeCount(total, volumeSize);
+  // The stub reads the header and the texts from its own file before it joins anything.
+  if (volumes > 1 && volumeSize < zipStart) {
+    throw PackError("--volume-size: the first volume must hold the stub, the header and the texts, "
+                    "that is at least " + std::to_string(zipStart) + " bytes");
+  }
+  if (volumes > kMostVolumes) {
+    throw PackError("--volume-size: the package would need " + std::to_string(volumes) +
+                    " volumes; the installer joins at most " + std::to_string(kMostVolumes));
+  }
+  return volumes;
+}
+
+void PrintSummary(std::ostream& out, const std::vector<ZipEntryRecord>& entries,
+                  std::uint64_t total, std::uint64_t volumes, double seconds) {
+  std::uint64_t bytesIn = 0, bytesPacked = 0;
+  for (const ZipEntryRecord& entry : entries) {
+    bytesIn += entry.size;
+    bytesPacked += entry.compressedSize;
+  }
+  char summary[256];
+  std::snprintf(summary, sizeof summary,
+                "%zu files, %llu bytes in, %llu bytes packed (%d%%), package %llu bytes in %llu "
+                "volume(s), %.2f s\n",
+                entries.size(), static_cast<unsigned long long>(bytesIn),
+                static_cast<unsigned long long>(bytesPacked), Percent(bytesPacked, bytesIn),
+                static_cast<unsigned long long>(total), static_cast<unsigned long long>(volumes),
+                seconds);
+  out << summary;
+}
+
 }  // namespace
 
 int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out) {
@@ -105,13 +138,10 @@ int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out) {
   const std::uint64_t zipStart = package.Position();
 
   std::vector<ZipEntryRecord> entries;
-  std::uint64_t bytesIn = 0, bytesPacked = 0;
   for (const InputFile& file : files) {
     entries.push_back(WriteEntry(package, file, compression));
     CheckPackageSize(package, PathToUtf8(file.path));
     const ZipEntryRecord& entry = entries.back();
-    bytesIn += entry.size;
-    bytesPacked += entry.compressedSize;
     if (!options.quiet) {
       out << "  " << MethodName(entry) << " " << Percent(entry.compressedSize, entry.size) << "%  "
           << Windows1252ToUtf8(entry.name) << "\n";
@@ -126,15 +156,7 @@ int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out) {
   CheckPackageSize(package, "its central directory");
 
   const std::uint64_t total = package.Position();
-  const std::uint64_t volumes = VolumeCount(total, options.volumeSize);
-  if (volumes > 1 && options.volumeSize < zipStart) {
-    throw PackError("--volume-size: the first volume must hold the stub, the header and the texts, "
-                    "that is at least " + std::to_string(zipStart) + " bytes");
-  }
-  if (volumes > kMostVolumes) {
-    throw PackError("--volume-size: the package would need " + std::to_string(volumes) +
-                    " volumes; the installer joins at most " + std::to_string(kMostVolumes));
-  }
+  const std::uint64_t volumes = CheckedVolumeCount(total, options.volumeSize, zipStart);
   header.multiVolume = volumes > 1 ? 1 : 0;
   header.totalSize = static_cast<std::uint32_t>(total);
   WriteHeader(package, packageOffset, header);
@@ -147,15 +169,7 @@ int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out) {
 
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  char summary[256];
-  std::snprintf(summary, sizeof summary,
-                "%zu files, %llu bytes in, %llu bytes packed (%d%%), package %llu bytes in %llu "
-                "volume(s), %.2f s\n",
-                entries.size(), static_cast<unsigned long long>(bytesIn),
-                static_cast<unsigned long long>(bytesPacked), Percent(bytesPacked, bytesIn),
-                static_cast<unsigned long long>(total), static_cast<unsigned long long>(volumes),
-                seconds);
-  out << summary;
+  PrintSummary(out, entries, total, volumes, seconds);
   return 0;
 }
 

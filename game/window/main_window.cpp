@@ -2,9 +2,9 @@
 
 #include <windowsx.h>
 
+#include "field_colour.h"
 #include "graphical_button.h"
 #include "layout.h"
-#include "field_colour.h"
 #include "panels/panel_texts.h"
 #include "template_pictures.h"
 
@@ -26,13 +26,12 @@ void CopyTemplatesInto(MemoryImage& store) {
   }
 }
 
-HWND CreateButton(HWND parent, int id, const char* caption, const RECT& area, HFONT font) {
-  const HWND button = CreateWindowExA(
-      0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, area.left, area.top,
-      area.right - area.left, area.bottom - area.top, parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-  if (button) SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return button;
+// Owner-drawn: Form1 paints face and caption itself (WM_DRAWITEM).
+HWND CreateButton(HWND parent, int id, const char* caption, const RECT& area) {
+  return CreateWindowExA(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
+                         area.left, area.top, area.right - area.left, area.bottom - area.top, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
+                         nullptr);
 }
 
 // The inner size of a box with the standard sunken border (two pixels on each side).
@@ -128,12 +127,12 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool MainWindow::OnCreate() {
   for (const ButtonSpec& button : kButtons) {
-    if (!CreateButton(window_, button.id, button.caption, ToPixels(ButtonRect(button)), buttonFont_.get()))
+    if (!CreateButton(window_, button.id, button.caption, ToPixels(ButtonRect(button))))
       return false;
   }
   // cmdGo keeps the tree's redraw behind a button nobody sees; only the program presses it.
   const RECT go = ToPixels(kGoButton);
-  if (!CreateButton(window_, kGoButtonId, "Go", go, buttonFont_.get())) return false;
+  if (!CreateButton(window_, kGoButtonId, "Go", go)) return false;
   ShowWindow(GetDlgItem(window_, kGoButtonId), SW_HIDE);
 
   rulesStyle_ = {kRulesText, ToColorref(kRulesBackground), DT_LEFT, panelFont_.get()};

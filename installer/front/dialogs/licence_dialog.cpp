@@ -1,6 +1,7 @@
 #include "licence_dialog.h"
 
 #include "centre_window.h"
+#include "dialog_answer.h"
 #include "dialog_ids.h"
 #include "installer_state.h"
 #include "installer_texts.h"
@@ -19,18 +20,8 @@ INT_PTR CALLBACK LicenceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     CentreWindow(dialog);
     return FALSE;
   }
-  if (message != WM_COMMAND) return FALSE;
   // Decline is the default button: Enter, Escape and the close box all decline.
-  switch (LOWORD(wParam)) {
-    case IDOK:
-      EndDialog(dialog, IDOK);
-      return FALSE;
-    case IDCANCEL:
-      EndDialog(dialog, IDCANCEL);
-      return TRUE;
-    default:
-      return FALSE;
-  }
+  return message == WM_COMMAND ? AnswerDialog(dialog, wParam) : FALSE;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "password_dialog.h"
 
 #include "centre_window.h"
+#include "dialog_answer.h"
 #include "dialog_ids.h"
 #include "installer_texts.h"
 
@@ -18,22 +19,14 @@ INT_PTR CALLBACK PasswordDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     return FALSE;  // keeps the focus just set
   }
   if (message != WM_COMMAND) return FALSE;
-  switch (LOWORD(wParam)) {
-    case IDOK: {
-      auto& state = *reinterpret_cast<PasswordState*>(GetWindowLongPtrA(dialog, DWLP_USER));
-      const UINT length =
-          GetDlgItemTextA(dialog, IDC_PASSWORD, state.PasswordBuffer, kPasswordBufferSize);
-      state.PasswordLength = static_cast<std::int32_t>(length);
-      state.PasswordBuffer[length] = '\0';
-      EndDialog(dialog, IDOK);
-      return FALSE;
-    }
-    case IDCANCEL:
-      EndDialog(dialog, IDCANCEL);
-      return TRUE;
-    default:
-      return FALSE;
+  if (LOWORD(wParam) == IDOK) {
+    auto& state = *reinterpret_cast<PasswordState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    const UINT length =
+        GetDlgItemTextA(dialog, IDC_PASSWORD, state.PasswordBuffer, kPasswordBufferSize);
+    state.PasswordLength = static_cast<std::int32_t>(length);
+    state.PasswordBuffer[length] = '\0';
   }
+  return AnswerDialog(dialog, wParam);
 }
 
 }  // namespace

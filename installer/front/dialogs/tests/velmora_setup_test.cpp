@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 #include <windows.h>
+#include <objbase.h>
+#include <shobjidl.h>
 
 #include <cstdlib>
 #include <string>
@@ -20,11 +22,41 @@ std::string ShellFolder(int id) {
   return path;
 }
 
+struct ShellLinkTarget {
+  std::string program;  // "" when the link cannot be read
+  std::string folder;   // where the program starts; "" when the link names none
+};
+
+ShellLinkTarget ReadShellLink(const std::string& link) {
+  ShellLinkTarget target;
+  CoInitialize(nullptr);
+  IShellLinkA* shellLink = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                 reinterpret_cast<void**>(&shellLink)))) {
+    IPersistFile* file = nullptr;
+    if (SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+      wchar_t widePath[MAX_PATH];
+      MultiByteToWideChar(CP_ACP, 0, link.c_str(), -1, widePath, MAX_PATH);
+      char program[MAX_PATH] = "";
+      char folder[MAX_PATH] = "";
+      if (SUCCEEDED(file->Load(widePath, STGM_READ)) &&
+          SUCCEEDED(shellLink->GetPath(program, MAX_PATH, nullptr, 0)) &&
+          SUCCEEDED(shellLink->GetWorkingDirectory(folder, MAX_PATH))) {
+        target = {program, folder};
+      }
+      file->Release();
+    }
+    shellLink->Release();
+  }
+  CoUninitialize();
+  return target;
+}
+
 TEST(VelmoraSetup, InstallsTheGameWhichThenStarts) {
   const char* setup = std::getenv("ZENDRIX_VELMORA_SETUP");
   ASSERT_NE(setup, nullptr);
   const std::string gameFolder = ShellFolder(CSIDL_PROGRAM_FILES) + "\\Velmora";
-  const std::string startMenuEntry = ShellFolder(CSIDL_PROGRAMS) + "\\Velmora.lnk";
+  const std::string startMenuEntry = ShellFolder(CSIDL_COMMON_PROGRAMS) + "\\Velmora.lnk";
   RemoveTree(gameFolder);
   DeleteFileA(startMenuEntry.c_str());
 
@@ -37,7 +69,13 @@ TEST(VelmoraSetup, InstallsTheGameWhichThenStarts) {
   for (int n = 1; n <= 7; ++n) {
     EXPECT_TRUE(Exists(gameFolder + "\\sounds\\sound" + std::to_string(n) + ".wav")) << n;
   }
-  EXPECT_TRUE(Exists(startMenuEntry));
+  // The game keeps its high scores in the current folder: the entry starts it in its own folder
+  // where the system's INF installer writes working folders (Wine's setupapi writes none).
+  const ShellLinkTarget entry = ReadShellLink(startMenuEntry);
+  EXPECT_EQ(entry.program, gameFolder + "\\w44k.exe");
+  if (!entry.folder.empty()) {
+    EXPECT_EQ(entry.folder, gameFolder);
+  }
   EXPECT_FALSE(Exists(WorkFolder()));
 
   InstallerRun game(gameFolder + "\\w44k.exe", gameFolder);

@@ -37,6 +37,14 @@ wine_session_start() {
     export WINEARCH=win64
   fi
   export WINEDEBUG=-all
+  # Debian's wine, wineboot and winepath start the 32-bit loader whenever it is installed, even
+  # where it cannot run: in a 64-bit session they go through the 64-bit loader, for every caller
+  # (CTest's emulator "wine" included) through commands put first on PATH.
+  if [ "$WINEARCH" = win64 ] && [ -x /usr/lib/wine/wine64 ]; then
+    _wine_session_64bit_commands "$WINE_SESSION_DIR/bin" || return 1
+    export PATH="$WINE_SESSION_DIR/bin:$PATH"
+    export WINELOADER=/usr/lib/wine/wine64
+  fi
   # No Mono or Gecko install prompts: nothing here needs .NET or the HTML engine.
   export WINEDLLOVERRIDES='mscoree,mshtml='
   mkdir -p "$WINEPREFIX" || return 1
@@ -66,6 +74,16 @@ wine_session_start() {
   if ! wine reg query 'HKCU\Software\Wine\X11 Driver' /v Managed </dev/null 2>/dev/null | grep -q 'Managed.*N'; then
     _wine_session_log "registry settings were not imported"; return 1
   fi
+}
+
+_wine_session_64bit_commands() {
+  local bin=$1 name
+  mkdir -p "$bin" || return 1
+  printf '#!/bin/sh\nexec /usr/lib/wine/wine64 "$@"\n' >"$bin/wine"
+  for name in wineboot winepath; do
+    printf '#!/bin/sh\nexec /usr/lib/wine/wine64 %s.exe "$@"\n' "$name" >"$bin/$name"
+  done
+  chmod +x "$bin/wine" "$bin/wineboot" "$bin/winepath"
 }
 
 _wine_session_start_xvfb() {

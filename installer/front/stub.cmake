@@ -50,7 +50,10 @@ function(add_zendrix_stub name offset_file)
   add_executable(${name} WIN32 ${offset_file})
   target_link_libraries(${name} PRIVATE zendrix_stub_objects zendrix_dialogs zendrix_stub_front
                         zendrix_stub_archive zendrix_stub_format advapi32)
-  target_link_options(${name} PRIVATE -Wl,--gc-sections -s)
+  # The program starts at ZendrixEntry (main.cpp), without the C runtime's start-up code; i686
+  # symbols carry a leading underscore.
+  target_link_options(${name} PRIVATE -Wl,--gc-sections -s -nostartfiles
+                      -Wl,-e,$<IF:$<EQUAL:${CMAKE_SIZEOF_VOID_P},4>,_ZendrixEntry,ZendrixEntry>)
 endfunction()
 
 add_zendrix_stub(zendrix_sizing ${offset_placeholder})

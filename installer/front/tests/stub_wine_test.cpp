@@ -59,6 +59,38 @@ TEST_F(Stub, TheBuiltInOffsetIsTheStubsOwnSize) {
   EXPECT_EQ(run.WaitForExit(), 0);
 }
 
+TEST_F(Stub, WithoutPackageStartUpShowsNothingAndTheRunEnds) {
+  // Nothing is read past the missing magic: the header stays zero, which is an unattended run
+  // of an empty package. Whatever the later steps show is dismissed; start-up itself shows
+  // neither the corruption message nor any other of its own.
+  WriteFile(Setup(), StubFile());
+  StubProcess run(Setup());
+  for (int window = 0; window < 5; ++window) {
+    const HWND shown = run.WaitForWindow(5000);
+    if (shown == nullptr) break;
+    EXPECT_NE(ControlText(shown, kMessageBoxTextId), kCorrupt);
+    EXPECT_NE(Caption(shown), "Impossible d'ouvrir le fichier...");
+    ClickAndWaitUntilGone(shown, IDCANCEL);
+  }
+  // The installer hand-over then finds no work folder to run in; how it ends is its own affair.
+  EXPECT_NE(run.WaitForExit(), -1) << "the run ends";
+}
+
+TEST_F(Stub, AnAdministratorPassesThePackagesAdministratorCheck) {
+  // Wine's user belongs to the Administrators group.
+  TestPackage package;
+  package.header.adminOnly = 1;
+  package.title = "Admin only";
+  package.message = "m";
+  WriteFile(Setup(), Concatenated(StubFile(), PackageBytes(package)));
+  StubProcess run(Setup());
+  const HWND dialog = run.WaitForWindow();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Caption(dialog), "Admin only");
+  EXPECT_TRUE(ClickAndWaitUntilGone(dialog, IDCANCEL));
+  EXPECT_EQ(run.WaitForExit(), 0);
+}
+
 TEST_F(Stub, ADamagedPackageShowsTheCorruptionMessageAndEnds) {
   TestPackage cut;
   cut.title = "Cut";

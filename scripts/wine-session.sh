@@ -45,8 +45,10 @@ wine_session_start() {
     export PATH="$WINE_SESSION_DIR/bin:$PATH"
     export WINELOADER=/usr/lib/wine/wine64
   fi
-  # No Mono or Gecko install prompts: nothing here needs .NET or the HTML engine.
-  export WINEDLLOVERRIDES='mscoree,mshtml='
+  # No Mono or Gecko install prompts: nothing here needs .NET or the HTML engine. No
+  # winemenubuilder either: it mirrors Start-menu links into the Linux desktop and keeps the
+  # current folder of whoever started it busy (an installer's work folder, say).
+  export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
   mkdir -p "$WINEPREFIX" || return 1
 
   _wine_session_start_xvfb || return 1

@@ -29,27 +29,6 @@ BitBuffer LoadWord(const std::uint8_t* p) {
   }
 }
 
-// A table slot as one register, loaded with one read: operation in bits 0-7, code bits in
-// bits 8-15, value in bits 16-31. Fields in registers spare the 32-bit build three spills.
-// This and the fast loop's helpers are always inlined: the stub is compiled for size, and a
-// call per refill would cost it a third of its decoding speed.
-using PackedEntry = std::uint32_t;
-
-[[gnu::always_inline]] inline PackedEntry LoadEntry(const HuffEntry* table, BitBuffer index) {
-  const HuffEntry& slot = table[index];
-  return slot.operation | static_cast<PackedEntry>(slot.bits) << 8 |
-         static_cast<PackedEntry>(slot.value) << 16;
-}
-unsigned Operation(PackedEntry entry) { return entry & 0xFF; }
-unsigned CodeBits(PackedEntry entry) { return (entry >> 8) & 0xFF; }
-unsigned Value(PackedEntry entry) { return entry >> 16; }
-
-// 2^n - 1 for the widths of extra bits and sub-table indexes: one AND with a table entry
-// instead of building the mask.
-constexpr std::uint32_t kLowMask[17] = {0,     1,     3,     7,     15,    31,   63,
-                                        127,   255,   511,   1023,  2047,  4095, 8191,
-                                        16383, 32767, 65535};
-
 }  // namespace
 
 Inflater::~Inflater() { ReleaseTables(); }
@@ -256,16 +235,15 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
   const std::uint8_t* next = input_.next;
   const std::uint8_t* const lastLoad = input_.end - CompressedInput::kCarryOver;
   std::uint8_t* const window = window_.bytes;
-  std::uint8_t* out = window + window_.pos;
-  std::uint8_t* const lastMatchStart = window + (OutputWindow::kSize - kMaxMatch);
-  // Distances reach back over pos bytes of this window and, once it has been flushed, over
-  // the whole previous window; no distance is longer than a window.
-  const std::uint32_t historyBeforeWindow = window_.wrapped ? OutputWindow::kSize : 0;
+  std::uint32_t pos = window_.pos;
+  const bool wrapped = window_.wrapped;
   const BitBuffer literalMask = (static_cast<BitBuffer>(1) << literalBits) - 1;
   const BitBuffer distanceMask = (static_cast<BitBuffer>(1) << distanceBits) - 1;
 
   // Tops the buffer up to at least kBitBufferBits - 8 bits with one unaligned load; the bytes
-  // only partly taken are loaded again next time, in the same place.
+  // only partly taken are loaded again next time, in the same place. Both helpers are always
+  // inlined: the stub is compiled for size, and a call per refill would cost it a third of its
+  // decoding speed.
   const auto refill = [&]() __attribute__((always_inline)) {
     bits |= LoadWord(next) << count;
     next += (kBitBufferBits - 1 - count) >> 3;
@@ -275,84 +253,66 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
     bits >>= n;
     count -= n;
   };
-  const auto takeExtra = [&](unsigned n) __attribute__((always_inline)) {
-    const std::uint32_t extra = static_cast<std::uint32_t>(bits) & kLowMask[n];
-    dump(n);
-    return extra;
-  };
 
   // Each step ends by loading the table slot of the next symbol, so that its lookup overlaps
   // the copy of the current one.
   int result = kGoOn;
   refill();
-  PackedEntry entry = LoadEntry(literals, bits & literalMask);
-  while (next <= lastLoad && out <= lastMatchStart) {
-    if (Operation(entry) == kLiteral) {
-      // A run of literals shares one refill. A slot whose code lies wholly within the bits at
-      // hand is the right one whatever the bits above them, so the run goes on while the next
-      // slot is such a literal.
-      do {
-        dump(CodeBits(entry));
-        *out++ = static_cast<std::uint8_t>(Value(entry));
-        entry = LoadEntry(literals, bits & literalMask);
-      } while (Operation(entry) == kLiteral && CodeBits(entry) <= count);
+  HuffEntry entry = literals[bits & literalMask];
+  while (next <= lastLoad && pos <= OutputWindow::kSize - kMaxMatch) {
+    if (entry.operation > kLiteral) {
+      if (entry.operation == kInvalidCode) {
+        result = kInvalid;
+        break;
+      }
+      dump(entry.bits);
+      entry = literals[entry.value + LowBits(bits, entry.operation - kLiteral)];
+    }
+    dump(entry.bits);
+    if (entry.operation == kLiteral) {
+      window[pos++] = static_cast<std::uint8_t>(entry.value);
       refill();
-      entry = LoadEntry(literals, bits & literalMask);
+      entry = literals[bits & literalMask];
       continue;
     }
-    if (Operation(entry) > kLargestExtra) {
-      if (Operation(entry) == kEndOfBlock) {
-        dump(CodeBits(entry));
-        result = kDone;
-        break;
-      }
-      if (Operation(entry) == kInvalidCode) {
-        result = kInvalid;
-        break;
-      }
-      // A sub-table: its slot takes the place of this one, with the bits left for a whole code.
-      dump(CodeBits(entry));
-      entry = LoadEntry(literals, Value(entry) + (bits & kLowMask[Operation(entry) - kLiteral]));
-      continue;
+    if (entry.operation > kLargestExtra) {
+      result = entry.operation == kEndOfBlock ? kDone : kInvalid;
+      break;
     }
-    dump(CodeBits(entry));
-    const std::uint32_t length = Value(entry) + takeExtra(Operation(entry));
+    const std::uint32_t length =
+        entry.value + static_cast<std::uint32_t>(LowBits(bits, entry.operation));
+    dump(entry.operation);
 
+    if constexpr (kBitBufferBits < 64) refill();
+    HuffEntry code = distances[bits & distanceMask];
+    if (code.operation > kLiteral && code.operation != kInvalidCode) {
+      dump(code.bits);
+      code = distances[code.value + LowBits(bits, code.operation - kLiteral)];
+    }
+    dump(code.bits);
+    if (code.operation > kLargestExtra) {
+      result = kInvalid;
+      break;
+    }
     if constexpr (kBitBufferBits < 64) {
-      if (count < kMaxCodeBits) refill();
+      if (count < code.operation) refill();
     }
-    PackedEntry code = LoadEntry(distances, bits & distanceMask);
-    if (Operation(code) > kLargestExtra) {
-      if (Operation(code) == kInvalidCode) {
-        result = kInvalid;
-        break;
-      }
-      dump(CodeBits(code));
-      code = LoadEntry(distances, Value(code) + (bits & kLowMask[Operation(code) - kLiteral]));
-      if (Operation(code) > kLargestExtra) {
-        result = kInvalid;
-        break;
-      }
-    }
-    dump(CodeBits(code));
-    if constexpr (kBitBufferBits < 64) {
-      if (count < Operation(code)) refill();
-    }
-    const std::uint32_t distance = Value(code) + takeExtra(Operation(code));
-    const auto pos = static_cast<std::uint32_t>(out - window);
-    if (distance > pos + historyBeforeWindow) {
+    const std::uint32_t distance =
+        code.value + static_cast<std::uint32_t>(LowBits(bits, code.operation));
+    dump(code.operation);
+    if (!wrapped && distance > pos) {
       result = kInvalid;
       break;
     }
     refill();
-    entry = LoadEntry(literals, bits & literalMask);
+    entry = literals[bits & literalMask];
     CopyMatchAt(window, pos, distance, length, OutputWindow::kSize);
-    out += length;
+    pos += length;
   }
   input_.bits = bits;
   input_.count = count;
   input_.next = next;
-  window_.pos = static_cast<std::uint32_t>(out - window);
+  window_.pos = pos;
   return result;
 }
 

@@ -19,16 +19,8 @@ inline void CopyTwoWords(std::uint8_t* out, const std::uint8_t* from, std::uint3
   std::memcpy(out + length - sizeof tail, &tail, sizeof tail);
 }
 
-// Copies one 8-byte word; used in an order where each word is read after the previous one
-// was written, so that a source overlapping its destination by at least 8 bytes still reads
-// the bytes just copied.
-inline void CopyWord(std::uint8_t* out, const std::uint8_t* from) {
-  std::uint64_t word;
-  std::memcpy(&word, from, sizeof word);
-  std::memcpy(out, &word, sizeof word);
-}
-
-// For a period below 8: the smallest multiple of it that is at least 8 (index = period).
+// For a period below 8: the smallest multiple of it that is at least 8 (index = period); a
+// table, because a division costs 32-bit processors more than the copy it prepares.
 inline constexpr std::uint8_t kWordPeriod[8] = {0, 8, 8, 9, 8, 10, 12, 14};
 
 // Copies `length` bytes to `out` from `distance` bytes before it, front to back, so that a
@@ -51,12 +43,10 @@ inline void CopyWithin(std::uint8_t* out, std::uint32_t distance, std::uint32_t 
   }
   const std::uint8_t* from = out - distance;
   if (length >= 8) {
-    // Word by word; the final word may overlap the previous one: it rewrites bytes with their
-    // own values. Most matches take no more than the first and the final word.
     std::uint8_t* const last = out + length - 8;
-    CopyWord(out, from);
-    while ((out += 8) < last) CopyWord(out, from += 8);
-    CopyWord(last, last - distance);
+    for (; out < last; out += 8, from += 8) std::memcpy(out, from, 8);
+    // The final word may overlap the previous one: it rewrites bytes with their own values.
+    std::memcpy(last, last - distance, 8);
   } else if (length >= 4) {
     CopyTwoWords<std::uint32_t>(out, from, length);
   } else if (length >= 2) {

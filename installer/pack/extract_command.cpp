@@ -66,6 +66,19 @@ class FixedPassword final : public PasswordPrompt {
 
 bool AlwaysAdministrator() { return true; }
 
+// Size of a file named the stub's way: the joined package's name ends in "\Zendrix.pkg", which
+// the POSIX file access reads as a folder separator, so stat must see it so too.
+bool FileSize(const char* path, off_t& size) {
+  char native[sizeof InstallerState::JoinedPackagePath];
+  std::size_t i = 0;
+  for (; path[i] != '\0' && i + 1 < sizeof native; ++i) native[i] = path[i] == '\\' ? '/' : path[i];
+  native[i] = '\0';
+  struct stat info {};
+  if (path[i] != '\0' || ::stat(native, &info) != 0) return false;
+  size = info.st_size;
+  return true;
+}
+
 int Usage() {
   std::fputs("usage: zendrix-pack extract [-p PASSWORD] PACKAGE FOLDER\n", stderr);
   return 2;
@@ -96,24 +109,23 @@ int RunExtractCommand(int argc, char** argv) {
   MakeCrcTable();
   NativeFileSystem files;
   ConsoleUi ui;
-  struct stat info {};
+  off_t size = 0;
   state.ArchiveHandle = files.OpenForReading(packagePath);
-  if (state.ArchiveHandle == nullptr || ::stat(packagePath, &info) != 0 ||
-      info.st_size > 0x7FFFFFFF) {
+  if (state.ArchiveHandle == nullptr || !FileSize(packagePath, size) || size > 0x7FFFFFFF) {
     std::fprintf(stderr, "cannot open %s\n", packagePath);
     if (state.ArchiveHandle != nullptr) files.Close(state.ArchiveHandle);
     return 1;
   }
-  FilePackage ownFile(files, state.ArchiveHandle, static_cast<std::uint32_t>(info.st_size));
+  FilePackage ownFile(files, state.ArchiveHandle, static_cast<std::uint32_t>(size));
   const StartUpInputs inputs{packagePath, PeImageEnd(ownFile), AlwaysAdministrator};
   bool extracted = false;
   if (ReadPackage(files, ui, ownFile, inputs, state) == StartUpResult::kProceed) {
     // A split package is read from the joined file, which replaced the handle.
-    struct stat joined {};
     const char* readPath = state.JoinedPackagePath[0] != '\0' ? state.JoinedPackagePath
                                                               : packagePath;
-    ::stat(readPath, &joined);
-    FilePackage package(files, state.ArchiveHandle, static_cast<std::uint32_t>(joined.st_size));
+    off_t readSize = 0;
+    if (!FileSize(readPath, readSize) || readSize > 0x7FFFFFFF) readSize = 0;
+    FilePackage package(files, state.ArchiveHandle, static_cast<std::uint32_t>(readSize));
     FixedPassword prompt(password);
     ExtractEntries(package, files, ui, prompt, state);
     extracted = state.ExtractOk;

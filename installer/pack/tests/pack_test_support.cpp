@@ -54,6 +54,18 @@ Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end());
 void WriteStub(const std::filesystem::path& path) {
   std::string stub(kStubSize, '\0');
   for (std::size_t i = 0; i < stub.size(); ++i) stub[i] = "stub bytes "[i % 11];
+  // Just enough of a PE image for tools that find the package from the stub's headers: one
+  // section whose raw data ends at the stub's end.
+  const auto put32 = [&stub](std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) stub[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  stub.replace(0, 2, "MZ");
+  put32(0x3C, 0x40);
+  stub.replace(0x40, 4, std::string("PE\0\0", 4));
+  put32(0x40 + 4, 0x00010000);  // machine 0, one section
+  put32(0x40 + 20, 0);          // no optional header
+  put32(0x58 + 16, static_cast<std::uint32_t>(kStubSize) - 0x200);  // raw data size
+  put32(0x58 + 20, 0x200);                                          // raw data offset
   WriteFile(path, stub);
 }
 

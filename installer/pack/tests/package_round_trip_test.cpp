@@ -82,6 +82,17 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     EXPECT_EQ(tested.status, 0) << tested.out << tested.err;
     EXPECT_TRUE(Contains(tested.out, "No errors in 6 entries")) << tested.out;
 
+    // The installer's own walk, run natively, puts every byte back (split packages joined first).
+    const auto extracted = folder / "out" / "extracted";
+    std::vector<std::string> extractArgs = {"extract"};
+    if (testArgs.size() > 2) extractArgs.insert(extractArgs.end(), {"-p", testArgs[3]});
+    extractArgs.insert(extractArgs.end(), {output.string(), extracted.string()});
+    const ToolRun unpacked = RunTool(extractArgs);
+    EXPECT_EQ(unpacked.status, 0) << unpacked.out << unpacked.err;
+    for (const char* name : {"regles.txt", "w44k.exe", "sons/bruit.wav", "vide.txt", "setup.inf"}) {
+      EXPECT_EQ(ReadFile(extracted / name), ReadFile(folder / "release" / name)) << name;
+    }
+
     if (!build.zipToolsRead) continue;
     const std::string password = testArgs.size() > 2 ? " -P open-sesame" : "";
     const ToolRun unzip = RunShell("unzip -t" + password + " " + output.string());

@@ -3,6 +3,7 @@
 #include "crc32.h"
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <cpuid.h>
 #include <immintrin.h>
 #define ZENDRIX_CRC_FOLDING 1
 #endif
@@ -12,8 +13,10 @@ namespace zendrix {
 #if defined(ZENDRIX_CRC_FOLDING)
 
 bool HasCrcFolding() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
+  // CPUID leaf 1 asked directly: the compiler's CPU model tables would add kilobytes to the stub.
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) return false;
+  return (ecx & bit_PCLMUL) != 0 && (edx & bit_SSE2) != 0;
 }
 
 namespace {

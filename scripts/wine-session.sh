@@ -91,7 +91,9 @@ _wine_session_64bit_commands() {
 _wine_session_start_xvfb() {
   local fdfile="$WINE_SESSION_DIR/display" i
   # -displayfd: Xvfb picks a free display number itself and writes it once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" </dev/null \
+  # -s 0: no screen saver. Once Xvfb's blanks the screen (after ten idle minutes), every window
+  # program under Wine stalls for seconds at start and at exit.
+  Xvfb -displayfd 3 -s 0 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" </dev/null \
     >>"$WINE_SESSION_DIR/xvfb.log" 2>&1 &
   WINE_SESSION_XVFB_PID=$!
   for ((i = 0; i < 100; i++)); do

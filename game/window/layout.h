@@ -65,7 +65,7 @@ enum ControlId : int {
   kCanvasId,
 };
 
-struct ButtonSpec {
+struct ButtonLayout {
   ControlId id;
   const char* caption;  // Windows-1252 (the window library compiles with that character set)
   int top;              // twips; every button is 9525 from the left, 1950 wide and 330 high
@@ -76,7 +76,7 @@ constexpr int kButtonWidth = 1950;
 constexpr int kButtonHeight = 330;
 
 // One slot stays empty between "&Renouveler score" and "&Quitter".
-constexpr std::array<ButtonSpec, 9> kButtons{{
+constexpr std::array<ButtonLayout, 9> kButtons{{
     {kStartButton, "&Nouvelle partie", 4425},
     {kAbortButton, "&Terminer la partie", 4830},
     {kSoundButton, "E&liminer le son", 5235},
@@ -88,7 +88,7 @@ constexpr std::array<ButtonSpec, 9> kButtons{{
     {kQuitButton, "&Quitter", 8070},
 }};
 
-constexpr TwipRect ButtonRect(const ButtonSpec& b) {
+constexpr TwipRect ButtonRect(const ButtonLayout& b) {
   return {kButtonLeft, b.top, kButtonWidth, kButtonHeight};
 }
 

@@ -126,7 +126,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool MainWindow::OnCreate() {
-  for (const ButtonSpec& button : kButtons) {
+  for (const ButtonLayout& button : kButtons) {
     if (!CreateButton(window_, button.id, button.caption, ToPixels(ButtonRect(button))))
       return false;
   }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "package_inspection.h"
+#include "package_readback.h"
 #include "zip_records.h"
 
 namespace zendrix::pack {

@@ -1,9 +1,9 @@
-#include "inspect_commands.h"
+#include "read_commands.h"
 
 #include <cstdio>
 
 #include "pack_error.h"
-#include "package_inspection.h"
+#include "package_readback.h"
 #include "path_text.h"
 #include "windows1252.h"
 #include "zip_records.h"

@@ -6,7 +6,7 @@
 #include "create_command.h"
 #include "extract_command.h"
 #include "help_texts.h"
-#include "inspect_commands.h"
+#include "read_commands.h"
 #include "pack_error.h"
 
 namespace zendrix::pack {

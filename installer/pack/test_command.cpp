@@ -1,4 +1,4 @@
-#include "inspect_commands.h"
+#include "read_commands.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "inflate.h"
 #include "input_files.h"
 #include "pack_error.h"
-#include "package_inspection.h"
+#include "package_readback.h"
 #include "path_text.h"
 #include "windows1252.h"
 #include "tail_check.h"

@@ -13,7 +13,7 @@ COLORREF RowBackground(int row) {
   }
 }
 
-FormSpec ListFormSpec() {
+FormLayout ListFormLayout() {
   struct Column {
     ListColumn column;
     int left, width;
@@ -23,10 +23,10 @@ FormSpec ListFormSpec() {
                                         {ListColumn::Score, 990, 450, ES_RIGHT},
                                         {ListColumn::Name, 1700, 2040, ES_LEFT},
                                         {ListColumn::Date, 4005, 1395, ES_CENTER}};
-  // The fixed place texts "1" to "11"; they outlive the returned specs.
+  // The fixed place texts "1" to "11"; they outlive the returned layouts.
   static const std::string kPlaces[kListRows] = {"1", "2", "3", "4", "5", "6",
                                                  "7", "8", "9", "10", "11"};
-  FormSpec form{"Form2", 5880, 4005, {}};
+  FormLayout form{"Form2", 5880, 4005, {}};
   for (int row = 0; row < kListRows; ++row) {
     for (const Column& c : kColumns) {
       form.controls.push_back({RowCellId(row, c.column), ControlKind::TextBox,
@@ -40,7 +40,7 @@ FormSpec ListFormSpec() {
   return form;
 }
 
-FormSpec NamePromptSpec() {
+FormLayout NamePromptLayout() {
   return {"Form3", 3285, 2040, {
       {kPromptLabel, ControlKind::Label, {360, 330, 2490, 495},
        "Qui a atteint ce nombre de points?", SS_LEFT, kFormBackground, true},
@@ -51,7 +51,7 @@ FormSpec NamePromptSpec() {
   }};
 }
 
-FormSpec ResetQuestionSpec() {
+FormLayout ResetQuestionLayout() {
   return {"Form4", 3750, 2160, {
       {kResetLabel, ControlKind::Label, {960, 615, 1905, 270}, "Vraiment effacer le score?",
        SS_LEFT, kFormBackground, true},

@@ -17,7 +17,7 @@ inline constexpr int kTwipsPerPixel = 15;
 
 enum class ControlKind { Label, TextBox, Button };
 
-struct ControlSpec {
+struct ControlLayout {
   int id;
   ControlKind kind;
   TwipRect place;
@@ -28,10 +28,10 @@ struct ControlSpec {
 };
 
 // Controls are created in this order, which is also the order the Tab key follows.
-struct FormSpec {
+struct FormLayout {
   const char* name;
   int width, height;  // twips
-  std::vector<ControlSpec> controls;
+  std::vector<ControlLayout> controls;
 };
 
 inline constexpr COLORREF kFormBackground = RGB(128, 255, 128);
@@ -59,8 +59,8 @@ constexpr int RowCellId(int row, ListColumn column) {
 
 COLORREF RowBackground(int row);
 
-FormSpec ListFormSpec();         // Form2
-FormSpec NamePromptSpec();       // Form3
-FormSpec ResetQuestionSpec();    // Form4
+FormLayout ListFormLayout();         // Form2
+FormLayout NamePromptLayout();       // Form3
+FormLayout ResetQuestionLayout();    // Form4
 
 }  // namespace velmora::window::high_scores

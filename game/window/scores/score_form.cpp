@@ -37,19 +37,19 @@ ControlClass ClassOf(ControlKind kind) {
 
 }  // namespace
 
-ScoreForm::ScoreForm(FormSpec spec, CommandHandler onButton)
-    : spec_(std::move(spec)), onButton_(std::move(onButton)) {}
+ScoreForm::ScoreForm(FormLayout layout, CommandHandler onButton)
+    : layout_(std::move(layout)), onButton_(std::move(onButton)) {}
 
-std::unique_ptr<ScoreForm> ScoreForm::Create(HINSTANCE instance, const FormSpec& spec,
+std::unique_ptr<ScoreForm> ScoreForm::Create(HINSTANCE instance, const FormLayout& layout,
                                              CommandHandler onButton) {
   if (!RegisterFormClass(instance, &ScoreForm::WindowProc)) return nullptr;
-  std::unique_ptr<ScoreForm> form(new ScoreForm(spec, std::move(onButton)));
+  std::unique_ptr<ScoreForm> form(new ScoreForm(layout, std::move(onButton)));
   // Borderless: the window is its client area, centred on the screen.
-  const int width = spec.width / kTwipsPerPixel;
-  const int height = spec.height / kTwipsPerPixel;
+  const int width = layout.width / kTwipsPerPixel;
+  const int height = layout.height / kTwipsPerPixel;
   // WindowProc records the window in the form when it is first called.
   const HWND window = CreateWindowExA(
-      0, kFormClass, spec.name, WS_POPUP | WS_CLIPCHILDREN,
+      0, kFormClass, layout.name, WS_POPUP | WS_CLIPCHILDREN,
       (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
       width, height, nullptr, nullptr, instance, form.get());
   if (!window) return nullptr;
@@ -66,7 +66,7 @@ bool ScoreForm::CreateControls(HINSTANCE instance) {
   font_.reset(CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                           DEFAULT_PITCH | FF_SWISS, "MS Sans Serif"));
-  for (const ControlSpec& control : spec_.controls) {
+  for (const ControlLayout& control : layout_.controls) {
     const ControlClass kind = ClassOf(control.kind);
     const RECT place = ToPixels(control.place);
     const DWORD style = WS_CHILD | kind.style | control.style | (control.visible ? WS_VISIBLE : 0);
@@ -158,11 +158,11 @@ void ScoreForm::PaintContent(HDC dc) const {
 
 LRESULT ScoreForm::OnControlColour(UINT message, HDC dc, HWND control) {
   const int id = GetDlgCtrlID(control);
-  for (const ControlSpec& spec : spec_.controls) {
-    if (spec.id != id) continue;
+  for (const ControlLayout& layout : layout_.controls) {
+    if (layout.id != id) continue;
     SetTextColor(dc, RGB(0, 0, 0));
-    SetBkColor(dc, spec.background);
-    return reinterpret_cast<LRESULT>(BrushFor(spec.background));
+    SetBkColor(dc, layout.background);
+    return reinterpret_cast<LRESULT>(BrushFor(layout.background));
   }
   return DefWindowProcA(window_, message, reinterpret_cast<WPARAM>(dc),
                         reinterpret_cast<LPARAM>(control));

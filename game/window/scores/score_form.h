@@ -1,5 +1,5 @@
 // One of the high score windows: borderless, centred on the screen, pale green with a black
-// one-pixel frame, its controls built from a FormSpec. Created hidden; shown and hidden, never
+// one-pixel frame, its controls built from a FormLayout. Created hidden; shown and hidden, never
 // destroyed before the program ends. What its buttons do is the owner's business. Tab, Space and
 // the Alt+letter mnemonics come from the program's message loop, which hands every window's keys
 // to the dialog keyboard handling.
@@ -22,7 +22,7 @@ class ScoreForm {
   using CommandHandler = std::function<void(int controlId)>;
 
   // Null when the window or one of its controls cannot be created.
-  static std::unique_ptr<ScoreForm> Create(HINSTANCE instance, const FormSpec& spec,
+  static std::unique_ptr<ScoreForm> Create(HINSTANCE instance, const FormLayout& layout,
                                            CommandHandler onButton);
   ScoreForm(const ScoreForm&) = delete;
   ScoreForm& operator=(const ScoreForm&) = delete;
@@ -36,7 +36,7 @@ class ScoreForm {
   void Hide() const;
 
  private:
-  ScoreForm(FormSpec spec, CommandHandler onButton);
+  ScoreForm(FormLayout layout, CommandHandler onButton);
   bool CreateControls(HINSTANCE instance);
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -44,7 +44,7 @@ class ScoreForm {
   LRESULT OnControlColour(UINT message, HDC dc, HWND control);
   HBRUSH BrushFor(COLORREF colour);
 
-  FormSpec spec_;
+  FormLayout layout_;
   CommandHandler onButton_;
   HWND window_ = nullptr;
   GdiObject<HFONT> font_;

@@ -34,10 +34,10 @@ class HighScoreWindows final : public ScoreWindows {
       : mainWindow_(mainWindow), playSound_(std::move(playSound)) {}
 
   bool Create(HINSTANCE instance) {
-    list_ = ScoreForm::Create(instance, ListFormSpec(), [this](int id) { OnListButton(id); });
-    prompt_ = ScoreForm::Create(instance, NamePromptSpec(), [this](int id) { OnPromptButton(id); });
+    list_ = ScoreForm::Create(instance, ListFormLayout(), [this](int id) { OnListButton(id); });
+    prompt_ = ScoreForm::Create(instance, NamePromptLayout(), [this](int id) { OnPromptButton(id); });
     question_ =
-        ScoreForm::Create(instance, ResetQuestionSpec(), [this](int id) { OnQuestionButton(id); });
+        ScoreForm::Create(instance, ResetQuestionLayout(), [this](int id) { OnQuestionButton(id); });
     return list_ && prompt_ && question_;
   }
 

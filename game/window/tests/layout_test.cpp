@@ -224,7 +224,7 @@ TEST_F(LayoutTest, TitleScoreCanvasAndButtonsStandInTheRightColumn) {
   EXPECT_EQ(shot->At(canvas.left - 1, canvas.top - 1), kGreen);
 
   // Buttons: the solid pale green face inside a raised edge, the caption centred in black.
-  for (const ButtonSpec& button : kButtons) {
+  for (const ButtonLayout& button : kButtons) {
     const RECT area = ToPixels(ButtonRect(button));
     SCOPED_TRACE(button.caption);
     EXPECT_EQ(area.right - area.left, 130);

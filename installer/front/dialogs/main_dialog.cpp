@@ -67,7 +67,7 @@ void InstallAndReport(HWND dialog) {
   PasswordDialog passwordDialog(programInstance, dialog);
   ExtractArchive(dialog, passwordDialog);
   if (!state.ExtractOk) {
-    // The files written so far stay for inspection, and so does the work folder.
+    // The files written so far stay where the user can look at them, and so does the work folder.
     EndDialog(dialog, IDOK);
     return;
   }

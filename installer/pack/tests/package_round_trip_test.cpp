@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "package_inspection.h"
+#include "package_readback.h"
 #include "pack_test_support.h"
 
 namespace zendrix::pack::test {

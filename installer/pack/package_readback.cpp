@@ -1,4 +1,4 @@
-#include "package_inspection.h"
+#include "package_readback.h"
 
 #include <algorithm>
 #include <cstring>

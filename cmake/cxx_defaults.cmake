@@ -1,5 +1,4 @@
-# Language level and default build type, shared by the whole tree and by the archive's own
-# sanitizer/fuzz configuration.
+# Language level and default build type, shared by the whole tree and by the sanitized tree.
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)

@@ -16,10 +16,19 @@ else()
   set(PROJECT_TEST_DISCOVERY POST_BUILD)
 endif()
 
+# Test code is compiled on every run of the test command and runs for moments: -O1 about halves
+# its compile time, while the libraries under test keep the build's own optimisation.
+function(compile_as_test_code)
+  foreach(target IN LISTS ARGN)
+    target_compile_options(${target} PRIVATE -O1)
+  endforeach()
+endfunction()
+
 # add_project_test(name SOURCES ... LIBS ...): a GoogleTest executable registered with CTest.
 function(add_project_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  compile_as_test_code(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main project_warnings)
   gtest_discover_tests(${name} DISCOVERY_MODE ${PROJECT_TEST_DISCOVERY} DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 120)

@@ -16,6 +16,7 @@ WINE_SESSION_ROOT=${WINE_SESSION_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." 
 WINE_SESSION_DIR=""
 WINE_SESSION_XVFB_PID=""
 WINE_SESSION_SERVER_DIR=""
+WINE_SESSION_KEEPER_FD=""
 
 _wine_session_log() { echo "wine-session: $*" >&2; }
 
@@ -69,6 +70,8 @@ wine_session_start() {
   # with the raster sserife.fon present, "MS Sans Serif" would stay a bitmap font.
   cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
 
+  _wine_session_keep_desktop || return 1
+
   local reg
   reg=$(winepath -w "$WINE_SESSION_ROOT/scripts/wine/settings.reg" 2>>"$WINE_SESSION_DIR/wine.log")
   wine regedit /S "$reg" </dev/null >>"$WINE_SESSION_DIR/wine.log" 2>&1
@@ -76,6 +79,19 @@ wine_session_start() {
   if ! wine reg query 'HKCU\Software\Wine\X11 Driver' /v Managed </dev/null 2>/dev/null | grep -q 'Managed.*N'; then
     _wine_session_log "registry settings were not imported"; return 1
   fi
+}
+
+# Wine closes the desktop about a second after the last program that uses it has ended, and the
+# next program with a window starts explorer.exe anew: a second or more per program, and ten more
+# at start and at exit whenever the RPC service fails to start, which happens in sessions started
+# on a busy machine. That explorer also inherits the output pipe of whoever started it, so CTest
+# waits for its exit as well. A console program that waits for input until the session ends keeps
+# the desktop, and the one explorer.exe wineboot started, for the whole session.
+_wine_session_keep_desktop() {
+  local fifo="$WINE_SESSION_DIR/keeper"
+  mkfifo "$fifo" || return 1
+  (cd / && exec wine cmd.exe /q /k) <"$fifo" >>"$WINE_SESSION_DIR/wine.log" 2>&1 &
+  exec {WINE_SESSION_KEEPER_FD}>"$fifo"
 }
 
 _wine_session_64bit_commands() {
@@ -109,6 +125,10 @@ _wine_session_start_xvfb() {
 }
 
 wine_session_stop() {
+  if [ -n "$WINE_SESSION_KEEPER_FD" ]; then
+    exec {WINE_SESSION_KEEPER_FD}>&-
+    WINE_SESSION_KEEPER_FD=""
+  fi
   if [ -n "${WINEPREFIX:-}" ] && [ -n "$WINE_SESSION_DIR" ] && [ -d "$WINEPREFIX" ]; then
     # -w alone never returns against a persistent server: kill it first, then wait for it.
     wineserver -k </dev/null >/dev/null 2>&1 || true

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,10 +35,8 @@ std::string PlantedMarker() {
 // Puts the stand-in rundll32.exe into folder; the marker of an earlier run goes.
 void PlantRundll32(const std::string& folder) {
   DeleteFileA(PlantedMarker().c_str());
-  const char* planted = std::getenv("ZENDRIX_PLANTED_RUNDLL32");
-  ASSERT_NE(planted, nullptr);
   CreateDirectoryA(folder.c_str(), nullptr);
-  ASSERT_TRUE(CopyFileA(planted, (folder + "\\rundll32.exe").c_str(), FALSE)) << folder;
+  ASSERT_TRUE(CopyFileA(ZENDRIX_PLANTED_RUNDLL32, (folder + "\\rundll32.exe").c_str(), FALSE)) << folder;
 }
 
 TestPackage UserDrivenPackage(const std::string& name) {

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <stdexcept>
 
 namespace zendrix::testing {
 namespace {
@@ -34,10 +33,10 @@ std::string InfText(const std::string& name, InfEntryPoint entryPoint) {
   return text;
 }
 
+// The stub of this build; ZENDRIX_STUB names another (the wait benchmark's).
 const char* StubPath() {
   const char* stub = std::getenv("ZENDRIX_STUB");
-  if (stub == nullptr) throw std::runtime_error("ZENDRIX_STUB names no stub");
-  return stub;
+  return stub != nullptr ? stub : ZENDRIX_STUB_PATH;
 }
 
 }  // namespace

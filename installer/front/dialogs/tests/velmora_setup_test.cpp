@@ -7,7 +7,6 @@
 #include <objbase.h>
 #include <shobjidl.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "installer_driver.h"
@@ -53,8 +52,7 @@ ShellLinkTarget ReadShellLink(const std::string& link) {
 }
 
 TEST(VelmoraSetup, InstallsTheGameWhichThenStarts) {
-  const char* setup = std::getenv("ZENDRIX_VELMORA_SETUP");
-  ASSERT_NE(setup, nullptr);
+  const char* setup = ZENDRIX_VELMORA_SETUP;
   const std::string gameFolder = ShellFolder(CSIDL_PROGRAM_FILES) + "\\Velmora";
   const std::string startMenuEntry = ShellFolder(CSIDL_COMMON_PROGRAMS) + "\\Velmora.lnk";
   RemoveTree(gameFolder);

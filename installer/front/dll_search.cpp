@@ -1,26 +1,40 @@
 #include "dll_search.h"
 
-#include <windows.h>
-
 namespace zendrix {
 namespace {
 
 // Newer than the oldest systems the stub runs on, so looked up rather than imported.
 constexpr DWORD kSearchSystem32 = 0x00000800;  // LOAD_LIBRARY_SEARCH_SYSTEM32
-using SetDefaultDllDirectoriesCall = BOOL(WINAPI*)(DWORD);
-using SetDllDirectoryCall = BOOL(WINAPI*)(LPCSTR);
+
+// True once the restriction rests on SetDllDirectory, the setting children inherit.
+bool directoryCleared = false;
 
 }  // namespace
 
-void RestrictDllSearch() {
+DllSearchCalls SystemDllSearchCalls() {
+  DllSearchCalls calls = {};
   const HMODULE kernel = GetModuleHandleA("kernel32.dll");
-  if (kernel == nullptr) return;
-  const auto setDefault = reinterpret_cast<SetDefaultDllDirectoriesCall>(
+  if (kernel == nullptr) return calls;
+  calls.setDefaultDllDirectories = reinterpret_cast<decltype(calls.setDefaultDllDirectories)>(
       reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")));
-  if (setDefault != nullptr) setDefault(kSearchSystem32);
-  const auto setDirectory = reinterpret_cast<SetDllDirectoryCall>(
+  calls.setDllDirectory = reinterpret_cast<decltype(calls.setDllDirectory)>(
       reinterpret_cast<void*>(GetProcAddress(kernel, "SetDllDirectoryA")));
-  if (setDirectory != nullptr) setDirectory("");
+  return calls;
+}
+
+void RestrictDllSearch(const DllSearchCalls& calls) {
+  if (calls.setDefaultDllDirectories != nullptr && calls.setDefaultDllDirectories(kSearchSystem32)) {
+    return;
+  }
+  directoryCleared = calls.setDllDirectory != nullptr && calls.setDllDirectory("");
+}
+
+void DefaultDllSearchForChild(const DllSearchCalls& calls) {
+  if (directoryCleared) calls.setDllDirectory(nullptr);
+}
+
+void RestrictDllSearchAfterChild(const DllSearchCalls& calls) {
+  if (directoryCleared) calls.setDllDirectory("");
 }
 
 }  // namespace zendrix

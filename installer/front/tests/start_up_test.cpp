@@ -140,11 +140,13 @@ TEST(StartUp, DamagedPackagesEndWithTheCorruptionMessage) {
   forgedLength[kStubSize + 8 + 3] = 0x70;
   Bytes negativeLength = whole;  // below 1 means none, however negative
   negativeLength[kStubSize + 12 + 3] = 0x80;
-  for (const Bytes& file : {cutHeader, cutTail, forgedLength}) {
+  for (const Bytes* file : {&cutHeader, &cutTail, &forgedLength}) {
     InstallerState state;
     RecordingUi ui;
-    EXPECT_EQ(RunStartUp(file, state, ui), StartUpResult::kCorrupt);
+    EXPECT_EQ(RunStartUp(*file, state, ui), StartUpResult::kCorrupt);
     EXPECT_EQ(ui.errors, (std::vector<ShownMessage>{{kCorrupt, "Erreur"}}));
+    // Refused before a buffer of the forged size was asked for.
+    if (file == &forgedLength) EXPECT_EQ(state.MessageStorage.Text(), nullptr);
   }
   InstallerState state;
   RecordingUi ui;

@@ -1,5 +1,6 @@
 #include "entry_name.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace zendrix {
@@ -59,19 +60,20 @@ std::size_t MakeEntryName(const char* name, std::size_t length, char* out) {
     start = i + 1;
     if (partLength == 0 || (partLength == 1 && part[0] == '.')) continue;
     if (!IsSafePart(part, partLength)) return 0;
-    if (made != 0) {
-      if (out != nullptr) out[made] = separator;
-      ++made;
-    }
-    if (out != nullptr) std::memcpy(out + made, part, partLength);
+    if (made != 0) out[made++] = separator;
+    std::memcpy(out + made, part, partLength);
     made += partLength;
     separator = i < length ? name[i] : 0;
   }
-  if (made != 0 && IsSeparator(name[length - 1])) {
-    if (out != nullptr) out[made] = separator;
-    ++made;
-  }
+  if (made != 0 && IsSeparator(name[length - 1])) out[made++] = separator;
   return made;
+}
+
+bool IsSafeEntryName(const char* name, std::size_t length) {
+  char* made = static_cast<char*>(std::malloc(length + 1));
+  const bool safe = made != nullptr && MakeEntryName(name, length, made) != 0;
+  std::free(made);
+  return safe;
 }
 
 }  // namespace zendrix

@@ -8,7 +8,7 @@
 namespace zendrix {
 
 // Makes the name under which an entry is written from its stored `name` (length bytes, not
-// zero-terminated), into `out` (room for length bytes; null to check only). Answers the made
+// zero-terminated), into `out` (room for length bytes). Answers the made
 // name's length, or 0 when the name is refused.
 //
 // A "." part and an empty inner part are dropped, as Windows itself resolves them ("./a",
@@ -19,8 +19,7 @@ namespace zendrix {
 // both separate parts and keep their place in the made name.
 std::size_t MakeEntryName(const char* name, std::size_t length, char* out);
 
-inline bool IsSafeEntryName(const char* name, std::size_t length) {
-  return MakeEntryName(name, length, nullptr) != 0;
-}
+// True when MakeEntryName accepts the name.
+bool IsSafeEntryName(const char* name, std::size_t length);
 
 }  // namespace zendrix

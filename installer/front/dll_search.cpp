@@ -6,8 +6,8 @@ namespace {
 // Newer than the oldest systems the stub runs on, so looked up rather than imported.
 constexpr DWORD kSearchSystem32 = 0x00000800;  // LOAD_LIBRARY_SEARCH_SYSTEM32
 
-// True once the restriction rests on SetDllDirectory, the setting children inherit.
-bool directoryCleared = false;
+// Set once the restriction rests on SetDllDirectory, the setting children inherit.
+BOOL(WINAPI* clearedWith)(LPCSTR) = nullptr;
 
 }  // namespace
 
@@ -26,15 +26,12 @@ void RestrictDllSearch(const DllSearchCalls& calls) {
   if (calls.setDefaultDllDirectories != nullptr && calls.setDefaultDllDirectories(kSearchSystem32)) {
     return;
   }
-  directoryCleared = calls.setDllDirectory != nullptr && calls.setDllDirectory("");
+  clearedWith = calls.setDllDirectory != nullptr && calls.setDllDirectory("") ? calls.setDllDirectory
+                                                                             : nullptr;
 }
 
-void DefaultDllSearchForChild(const DllSearchCalls& calls) {
-  if (directoryCleared) calls.setDllDirectory(nullptr);
-}
-
-void RestrictDllSearchAfterChild(const DllSearchCalls& calls) {
-  if (directoryCleared) calls.setDllDirectory("");
+void DllSearchAroundChild(bool childStarting) {
+  if (clearedWith != nullptr) clearedWith(childStarting ? nullptr : "");
 }
 
 }  // namespace zendrix

@@ -22,8 +22,8 @@ void RestrictDllSearch(const DllSearchCalls& calls = SystemDllSearchCalls());
 
 // Around starting a child process: the folder set by SetDllDirectory goes back to the default
 // while the child is made, so that an installer and whatever it starts find the DLLs of the
-// folder it runs in; then the program's own restriction comes back.
-void DefaultDllSearchForChild(const DllSearchCalls& calls = SystemDllSearchCalls());
-void RestrictDllSearchAfterChild(const DllSearchCalls& calls = SystemDllSearchCalls());
+// folder it runs in (`childStarting` true), then the program's own restriction comes back
+// (false). Uses the calls that RestrictDllSearch was given.
+void DllSearchAroundChild(bool childStarting);
 
 }  // namespace zendrix

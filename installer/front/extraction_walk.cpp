@@ -53,13 +53,13 @@ bool MakeOutputPath(Walk& walk, const LocalHeader& header, PathText& path) {
           static_cast<std::int32_t>(length)) {
     return false;
   }
-  char made[kNameBufferSize];
-  const std::size_t madeLength = MakeEntryName(name, length, made);
+  // Held to the stored length, which the made name never exceeds.
   const std::size_t workLength = std::strlen(walk.state.WorkDir);
-  if (madeLength == 0 || workLength + 1 + madeLength > kMaxPathText) return false;
+  if (workLength + 1 + length > kMaxPathText) return false;
   std::memcpy(path.text, walk.state.WorkDir, workLength);
   path.text[workLength] = '\\';
-  std::memcpy(path.text + workLength + 1, made, madeLength);
+  const std::size_t madeLength = MakeEntryName(name, length, path.text + workLength + 1);
+  if (madeLength == 0) return false;
   path.text[workLength + 1 + madeLength] = '\0';
   SlashesToBackslashes(path.text);
   return true;

@@ -73,11 +73,11 @@ HANDLE StartInstaller(InfCommand command, DWORD priority) {
   startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_FORCEONFEEDBACK;
   startup.wShowWindow = SW_SHOW;
   PROCESS_INFORMATION process = {};
-  DefaultDllSearchForChild();
+  DllSearchAroundChild(true);
   const BOOL started = CreateProcessA(program, commandLine, nullptr, nullptr, FALSE,
                                      CREATE_NEW_CONSOLE | priority, nullptr, nullptr, &startup,
                                      &process);
-  RestrictDllSearchAfterChild();
+  DllSearchAroundChild(false);
   if (!started) return nullptr;
   CloseHandle(process.hThread);
   return process.hProcess;

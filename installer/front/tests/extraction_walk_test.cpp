@@ -77,6 +77,7 @@ std::time_t LocalTime(int year, int month, int day, int hour) {
 }
 
 TEST_F(Walk, ExtractsEveryKindOfEntryWithItsBytesTimeAndRecord) {
+  const std::string kDotted = "./dot/./docs//a b.txt", kDottedMade = "dot/docs/a b.txt";
   using Sizes = TestEntry::Sizes;
   const Bytes big = MakeSample(SampleKind::kText, 300000, 7);
   const Bytes binary = MakeSample(SampleKind::kRecords, 70000, 8);
@@ -97,7 +98,7 @@ TEST_F(Walk, ExtractsEveryKindOfEntryWithItsBytesTimeAndRecord) {
       {"after-flag-only.txt", TextBytes("right behind the data")},
       // Its descriptor starts 8 bytes before the end of the first 32 KiB read by the search.
       {"straddle.bin", MakeSample(SampleKind::kRandom, 32768 - 8, 3), 0, Sizes::kOnlyInDescriptor},
-      {"./dot/./docs//a b.txt", TextBytes("parts Windows resolves itself")},
+      {kDotted, TextBytes("parts Windows resolves itself")},
       {"secret.txt", big, 8, Sizes::kInHeader, "motdepasse"},
       {"secret2.bin", binary, 0, Sizes::kInHeaderAndDescriptor, "motdepasse"},
       {"odd-signature.txt", TextBytes("00 00 00 50")},
@@ -134,7 +135,7 @@ TEST_F(Walk, ExtractsEveryKindOfEntryWithItsBytesTimeAndRecord) {
       EXPECT_TRUE(std::filesystem::is_directory(OnDisk(entry.name))) << entry.name;
       continue;
     }
-    const std::string made = entry.name == "./dot/./docs//a b.txt" ? "dot/docs/a b.txt" : entry.name;
+    const std::string& made = entry.name == kDotted ? kDottedMade : entry.name;
     std::string onDisk = OnDisk(made);
     std::replace(onDisk.begin(), onDisk.end(), '\\', '/');
     EXPECT_EQ(ReadWholeFile(onDisk), entry.data) << entry.name;

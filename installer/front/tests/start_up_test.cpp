@@ -146,7 +146,9 @@ TEST(StartUp, DamagedPackagesEndWithTheCorruptionMessage) {
     EXPECT_EQ(RunStartUp(*file, state, ui), StartUpResult::kCorrupt);
     EXPECT_EQ(ui.errors, (std::vector<ShownMessage>{{kCorrupt, "Erreur"}}));
     // Refused before a buffer of the forged size was asked for.
-    if (file == &forgedLength) EXPECT_EQ(state.MessageStorage.Text(), nullptr);
+    if (file == &forgedLength) {
+      EXPECT_EQ(state.MessageStorage.Text(), nullptr);
+    }
   }
   InstallerState state;
   RecordingUi ui;

@@ -327,8 +327,8 @@ TEST(DllSearch, StaysInsideTheStub) {
     dllSearchCalls.clear();
     defaultDirectoriesResult = c.defaultResult;
     RestrictDllSearch(c.calls);
-    DefaultDllSearchForChild(c.calls);
-    RestrictDllSearchAfterChild(c.calls);
+    DllSearchAroundChild(true);
+    DllSearchAroundChild(false);
     EXPECT_EQ(dllSearchCalls, c.expected) << c.what;
   }
 }

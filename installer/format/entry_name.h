@@ -8,8 +8,8 @@
 namespace zendrix {
 
 // Makes the name under which an entry is written from its stored `name` (length bytes, not
-// zero-terminated), into `out` (room for length bytes). Answers the made
-// name's length, or 0 when the name is refused.
+// zero-terminated), into `out` (room for length bytes). Answers the made name's length, or 0
+// when the name is refused.
 //
 // A "." part and an empty inner part are dropped, as Windows itself resolves them ("./a",
 // "a//b"); a final separator stays (a folder entry). Refused: a leading separator (absolute or

@@ -1,5 +1,6 @@
 #include "entry_name.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace zendrix {
@@ -36,8 +37,7 @@ bool IsDeviceName(const char* part, std::size_t length) {
 }
 
 bool IsSafePart(const char* part, std::size_t length) {
-  if (length == 0) return false;
-  if (EqualsIgnoringCase(part, length, ".") || EqualsIgnoringCase(part, length, "..")) return false;
+  if (EqualsIgnoringCase(part, length, "..")) return false;
   const char last = part[length - 1];
   if (last == '.' || last == ' ') return false;
   for (std::size_t i = 0; i < length; ++i) {
@@ -48,16 +48,32 @@ bool IsSafePart(const char* part, std::size_t length) {
 
 }  // namespace
 
-bool IsSafeEntryName(const char* name, std::size_t length) {
-  if (length == 0 || IsSeparator(name[0])) return false;
+std::size_t MakeEntryName(const char* name, std::size_t length, char* out) {
+  if (length == 0 || IsSeparator(name[0])) return 0;
+  std::size_t made = 0;
+  char separator = 0;  // the one after the last part kept
   std::size_t start = 0;
   for (std::size_t i = 0; i <= length; ++i) {
     if (i < length && !IsSeparator(name[i])) continue;
-    const bool finalFolderSeparator = i == length && start == length;
-    if (!finalFolderSeparator && !IsSafePart(name + start, i - start)) return false;
+    const char* part = name + start;
+    const std::size_t partLength = i - start;
     start = i + 1;
+    if (partLength == 0 || (partLength == 1 && part[0] == '.')) continue;
+    if (!IsSafePart(part, partLength)) return 0;
+    if (made != 0) out[made++] = separator;
+    std::memcpy(out + made, part, partLength);
+    made += partLength;
+    separator = i < length ? name[i] : 0;
   }
-  return true;
+  if (made != 0 && IsSeparator(name[length - 1])) out[made++] = separator;
+  return made;
+}
+
+bool IsSafeEntryName(const char* name, std::size_t length) {
+  char* made = static_cast<char*>(std::malloc(length + 1));
+  const bool safe = made != nullptr && MakeEntryName(name, length, made) != 0;
+  std::free(made);
+  return safe;
 }
 
 }  // namespace zendrix

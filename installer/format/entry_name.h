@@ -7,12 +7,19 @@
 
 namespace zendrix {
 
-// True when `name` (length bytes, not zero-terminated) is a relative path whose every part is an
-// ordinary Windows file name: no leading separator (absolute or UNC), no ":" (drive letters and
-// streams), no "." or ".." part, no empty part except a final one (a folder entry ends in a
-// separator), no control character, wildcard or other character Windows forbids, no part ending
-// in a dot or space, and no reserved device name such as CON, NUL, COM1 or LPT1, with or
-// without an extension. "/" and "\" both separate parts.
+// Makes the name under which an entry is written from its stored `name` (length bytes, not
+// zero-terminated), into `out` (room for length bytes). Answers the made name's length, or 0
+// when the name is refused.
+//
+// A "." part and an empty inner part are dropped, as Windows itself resolves them ("./a",
+// "a//b"); a final separator stays (a folder entry). Refused: a leading separator (absolute or
+// UNC), ":" (drive letters and streams), a ".." part, a control character, wildcard or other
+// character Windows forbids, a part ending in a dot or space, a reserved device name such as CON,
+// NUL, COM1 or LPT1 with or without an extension, and a name that leaves nothing. "/" and "\"
+// both separate parts and keep their place in the made name.
+std::size_t MakeEntryName(const char* name, std::size_t length, char* out);
+
+// True when MakeEntryName accepts the name.
 bool IsSafeEntryName(const char* name, std::size_t length);
 
 }  // namespace zendrix

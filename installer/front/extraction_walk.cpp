@@ -50,16 +50,17 @@ bool MakeOutputPath(Walk& walk, const LocalHeader& header, PathText& path) {
   if (length == 0 || length > kNameBufferSize) return false;
   if (walk.package.Seek(static_cast<std::int32_t>(header.position + kLocalHeaderSize)) < 0 ||
       walk.package.Read(reinterpret_cast<std::uint8_t*>(name), static_cast<std::int32_t>(length)) !=
-          static_cast<std::int32_t>(length) ||
-      !IsSafeEntryName(name, length)) {
+          static_cast<std::int32_t>(length)) {
     return false;
   }
+  // Held to the stored length, which the made name never exceeds.
   const std::size_t workLength = std::strlen(walk.state.WorkDir);
   if (workLength + 1 + length > kMaxPathText) return false;
   std::memcpy(path.text, walk.state.WorkDir, workLength);
   path.text[workLength] = '\\';
-  std::memcpy(path.text + workLength + 1, name, length);
-  path.text[workLength + 1 + length] = '\0';
+  const std::size_t madeLength = MakeEntryName(name, length, path.text + workLength + 1);
+  if (madeLength == 0) return false;
+  path.text[workLength + 1 + madeLength] = '\0';
   SlashesToBackslashes(path.text);
   return true;
 }
@@ -203,6 +204,7 @@ void ExtractEntries(Package& package, FileSystem& files, InstallerUi& ui, Passwo
   }
   Walk walk{package, files, ui, prompt, state, {}};
   bool skipped = false;
+  bool extracted = false;
   std::uint32_t position = static_cast<std::uint32_t>(state.ArchiveStart);
   LocalHeader header;
   for (;;) {
@@ -215,11 +217,13 @@ void ExtractEntries(Package& package, FileSystem& files, InstallerUi& ui, Passwo
     const EntryResult result = ExtractEntry(walk, header);
     if (result == EntryResult::kFailed) return;
     if (result == EntryResult::kSkipped) skipped = true;
+    if (result == EntryResult::kDone) extracted = true;
     position = header.DataStart() + header.compressedSize;
-    if ((header.flags & kDescriptorFlag) != 0) position += DescriptorLength(package, position);
+    if ((header.flags & kDescriptorFlag) != 0) position += DescriptorLength(package, header);
   }
-  if (skipped) {
-    // An entry that no password opened is missing from the installation.
+  if (skipped || !extracted) {
+    // An entry that no password opened is missing from the installation; a package in which no
+    // entry was found installs nothing.
     ui.ShowError(texts::kExtractionError, texts::kError);
     ui.ShowProgress(texts::kExtractionErrorStatus);
     return;

@@ -12,8 +12,9 @@
 namespace zendrix {
 
 // Sets state.ExtractOk when every entry was written whole and checked: a refused name, a cut or
-// corrupt entry, a folder or file that cannot be made, and an entry that no password opened all
-// fail the run, each with its message. Every created file is recorded in state.ExtractedFiles.
+// corrupt entry, a folder or file that cannot be made, an entry that no password opened and a
+// stream in which no entry is found all fail the run, each with its message. Every created file
+// is recorded in state.ExtractedFiles.
 void ExtractEntries(Package& package, FileSystem& files, InstallerUi& ui, PasswordPrompt& prompt,
                     InstallerState& state);
 

@@ -33,6 +33,8 @@ class PackageText {
     bytes_ = static_cast<char*>(std::calloc(length + 1, 1));
     return bytes_;
   }
+  // The buffer, null while none was ever allocated.
+  const char* Text() const { return bytes_; }
 
  private:
   char* bytes_ = nullptr;

@@ -53,11 +53,17 @@ HeaderRead ReadLocalHeader(Package& package, std::uint32_t position, LocalHeader
   }
 }
 
-std::uint32_t DescriptorLength(Package& package, std::uint32_t position) {
-  std::uint8_t bytes[4];
-  const bool hasSignature = ReadAt(package, position, bytes, 4) == 4 &&
-                       ReadLe32(bytes) == kDataDescriptorSignature;
-  return hasSignature ? kDescriptorSize : kUnsignedDescriptorSize;
+std::uint32_t DescriptorLength(Package& package, const LocalHeader& header) {
+  std::uint8_t bytes[kDescriptorSize];
+  const std::int32_t read =
+      ReadAt(package, header.DataStart() + header.compressedSize, bytes, kDescriptorSize);
+  if (read >= 4 && ReadLe32(bytes) == kDataDescriptorSignature) return kDescriptorSize;
+  const bool holdsEntry = read >= static_cast<std::int32_t>(kUnsignedDescriptorSize) &&
+                          ReadLe32(bytes) == header.crc &&
+                          ReadLe32(bytes + 4) == header.compressedSize &&
+                          ReadLe32(bytes + 8) == header.uncompressedSize;
+  if (holdsEntry || read < 4 || !StartsLocalHeader(ReadLe32(bytes))) return kUnsignedDescriptorSize;
+  return 0;
 }
 
 bool FindDataDescriptor(Package& package, LocalHeader& header) {

@@ -38,9 +38,11 @@ enum class HeaderRead {
 // Reads the header at `position`, passing over data descriptors standing there.
 HeaderRead ReadLocalHeader(Package& package, std::uint32_t position, LocalHeader& header);
 
-// The length of the data descriptor that follows an entry with kDescriptorFlag at `position`:
-// 16 bytes with its signature, 12 without.
-std::uint32_t DescriptorLength(Package& package, std::uint32_t position);
+// The length of what follows the data of an entry with kDescriptorFlag: 16 bytes for a data
+// descriptor with its signature; 12 for one without, when those bytes hold the entry's CRC and
+// sizes or when no local header stands there; 0 when the writer set the flag but wrote no
+// descriptor, and the next local header follows the data at once.
+std::uint32_t DescriptorLength(Package& package, const LocalHeader& header);
 
 // For an entry whose header carries no sizes: finds its descriptor, the first "PK" 7 8 after the
 // data start whose compressed-size field equals its own distance from the data start, and takes

@@ -113,7 +113,8 @@ TEST(VolumeName, NumbersTheVolumesAfterTheFirst) {
     const char* digits;
   };
   for (const Case& c : {Case{1, "001"}, Case{12, "012"}, Case{255, "255"}, Case{1234, "234"}}) {
-    char out[4];
+    char out[8];
+    std::memset(out, 'X', sizeof out);  // the digits end there, whatever the buffer held
     FormatVolumeNumber(c.number, 3, out);
     EXPECT_STREQ(out, c.digits);
   }

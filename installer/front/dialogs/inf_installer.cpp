@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "append_texts.h"
+#include "dll_search.h"
 #include "inf_command_line.h"
 #include "installer_state.h"
 #include "installer_texts.h"
@@ -72,10 +73,12 @@ HANDLE StartInstaller(InfCommand command, DWORD priority) {
   startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_FORCEONFEEDBACK;
   startup.wShowWindow = SW_SHOW;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(program, commandLine, nullptr, nullptr, FALSE,
-                      CREATE_NEW_CONSOLE | priority, nullptr, nullptr, &startup, &process)) {
-    return nullptr;
-  }
+  DllSearchAroundChild(true);
+  const BOOL started = CreateProcessA(program, commandLine, nullptr, nullptr, FALSE,
+                                     CREATE_NEW_CONSOLE | priority, nullptr, nullptr, &startup,
+                                     &process);
+  DllSearchAroundChild(false);
+  if (!started) return nullptr;
   CloseHandle(process.hThread);
   return process.hProcess;
 }

@@ -39,6 +39,10 @@ void PressClose(HWND dialog) {
   CloseCommand(dialog);
 }
 
+// An unattended run opens the licence and password dialogs before the main dialog shows: owned
+// by that hidden window they would get no taskbar button and could be lost behind others.
+HWND OwnerWhenVisible(HWND dialog) { return IsWindowVisible(dialog) ? dialog : nullptr; }
+
 void ShowLicenceInformation() {
   const InstallerState& state = State();
   char text[kInfoNoticeLength + 256];
@@ -64,7 +68,7 @@ void OnInitDialog(HWND dialog) {
 
 void InstallAndReport(HWND dialog) {
   InstallerState& state = State();
-  PasswordDialog passwordDialog(programInstance, dialog);
+  PasswordDialog passwordDialog(programInstance, OwnerWhenVisible(dialog));
   ExtractArchive(dialog, passwordDialog);
   if (!state.ExtractOk) {
     // The files written so far stay where the user can look at them, and so does the work folder.
@@ -95,7 +99,9 @@ void InstallCommand(HWND dialog) {
     return;
   }
   // A licence is shown only when one is stored: a negative length stores none.
-  if (state.LicenceText != nullptr && !AcceptLicence(programInstance, dialog)) return;
+  if (state.LicenceText != nullptr && !AcceptLicence(programInstance, OwnerWhenVisible(dialog))) {
+    return;
+  }
   state.InstallStarted = true;
   RemoveBackslash(state.WorkDir);
   EnableButtons(dialog, false);

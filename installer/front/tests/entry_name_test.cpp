@@ -10,6 +10,7 @@ namespace {
 struct NameCase {
   std::string name;
   bool safe;
+  std::string made = name;  // the name the entry is written under
 };
 
 TEST(EntryName, KeepsEveryEntryInsideTheWorkFolder) {
@@ -21,6 +22,21 @@ TEST(EntryName, KeepsEveryEntryInsideTheWorkFolder) {
       {"a..b/.hidden/x.y", true},
       {"console.txt", true},   // a device name only as the whole stem
       {"COM10", true},
+      {"my file.txt", true},
+      {"sub dir/a b", true},
+      {"./setup.inf", true, "setup.inf"},
+      {"docs/./a.txt", true, "docs/a.txt"},
+      {"docs//a.txt", true, "docs/a.txt"},
+      {".\\docs\\\\a.txt", true, "docs\\a.txt"},
+      {"docs/./", true, "docs/"},
+      {"docs/.", true, "docs"},
+      {"./", false},
+      {".", false},
+      {"./../x", false},
+      {"docs//../x", false},
+      {".//C:x", false},
+      {"./nul", false},
+      {"a/./b. ", false},
       {"", false},
       {"/etc/passwd", false},  // absolute
       {"\\Windows\\win.ini", false},
@@ -31,8 +47,6 @@ TEST(EntryName, KeepsEveryEntryInsideTheWorkFolder) {
       {"../outside", false},
       {"a/../../outside", false},
       {"a\\..\\b", false},
-      {"./a", false},
-      {"a//b", false},
       {"CON", false},
       {"sub/nul.txt", false},
       {"Lpt1", false},
@@ -50,7 +64,13 @@ TEST(EntryName, KeepsEveryEntryInsideTheWorkFolder) {
       {"tab\tname", false},
   };
   for (const NameCase& c : cases) {
+    std::string made(c.name.size(), '?');
+    const std::size_t length = MakeEntryName(c.name.data(), c.name.size(), made.data());
+    EXPECT_EQ(length != 0, c.safe) << '"' << c.name << '"';
     EXPECT_EQ(IsSafeEntryName(c.name.data(), c.name.size()), c.safe) << '"' << c.name << '"';
+    if (c.safe) {
+      EXPECT_EQ(made.substr(0, length), c.made) << '"' << c.name << '"';
+    }
   }
 }
 

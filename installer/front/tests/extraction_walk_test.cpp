@@ -77,6 +77,7 @@ std::time_t LocalTime(int year, int month, int day, int hour) {
 }
 
 TEST_F(Walk, ExtractsEveryKindOfEntryWithItsBytesTimeAndRecord) {
+  const std::string kDotted = "./dot/./docs//a b.txt", kDottedMade = "dot/docs/a b.txt";
   using Sizes = TestEntry::Sizes;
   const Bytes big = MakeSample(SampleKind::kText, 300000, 7);
   const Bytes binary = MakeSample(SampleKind::kRecords, 70000, 8);
@@ -92,6 +93,12 @@ TEST_F(Walk, ExtractsEveryKindOfEntryWithItsBytesTimeAndRecord) {
       {"both.txt", TextBytes("sizes twice"), 8, Sizes::kInHeaderAndDescriptor},
       {"unsigned.txt", TextBytes("descriptor without signature"), 8,
        Sizes::kOnlyInUnsignedDescriptor},
+      {"flag-only.txt", TextBytes("bit 3 set, no descriptor written"), 8,
+       Sizes::kFlagWithoutDescriptor},
+      {"after-flag-only.txt", TextBytes("right behind the data")},
+      // Its descriptor starts 8 bytes before the end of the first 32 KiB read by the search.
+      {"straddle.bin", MakeSample(SampleKind::kRandom, 32768 - 8, 3), 0, Sizes::kOnlyInDescriptor},
+      {kDotted, TextBytes("parts Windows resolves itself")},
       {"secret.txt", big, 8, Sizes::kInHeader, "motdepasse"},
       {"secret2.bin", binary, 0, Sizes::kInHeaderAndDescriptor, "motdepasse"},
       {"odd-signature.txt", TextBytes("00 00 00 50")},
@@ -128,10 +135,11 @@ TEST_F(Walk, ExtractsEveryKindOfEntryWithItsBytesTimeAndRecord) {
       EXPECT_TRUE(std::filesystem::is_directory(OnDisk(entry.name))) << entry.name;
       continue;
     }
-    std::string onDisk = OnDisk(entry.name);
+    const std::string& made = entry.name == kDotted ? kDottedMade : entry.name;
+    std::string onDisk = OnDisk(made);
     std::replace(onDisk.begin(), onDisk.end(), '\\', '/');
     EXPECT_EQ(ReadWholeFile(onDisk), entry.data) << entry.name;
-    expected.push_back(Recorded(entry.name));
+    expected.push_back(Recorded(made));
   }
   EXPECT_EQ(RecordedFiles(), expected);
   EXPECT_EQ(ui_.progress.size(), expected.size());
@@ -289,6 +297,36 @@ TEST_F(Walk, CancellingThePasswordDialogEndsTheRunSilently) {
   EXPECT_FALSE(state_.ExtractOk);
   EXPECT_TRUE(ui_.errors.empty());
   EXPECT_FALSE(std::filesystem::exists(OnDisk("open.txt")));
+}
+
+TEST_F(Walk, AWalkThatFindsNoEntryFailsTheRun) {
+  struct NoEntry {
+    const char* what;
+    Bytes zip;
+    std::int32_t start;  // where the walk begins
+  };
+  const Bytes cut = ZipEntries({{"a.txt", TextBytes("abc")}});
+  const NoEntry cases[] = {
+      {"header straight followed by the trailer", {'R', 'S', 'F', 0}, kLeadIn},
+      {"nothing after the header", {}, kLeadIn},
+      {"start inside an entry", cut, kLeadIn + 7},
+      {"start on the stub itself (no package, or a wrong magic)", cut, 0},
+  };
+  for (const NoEntry& c : cases) {
+    TempDirectory scratch;
+    InstallerState state;
+    std::strcpy(state.WorkDir, (scratch.path() + "/w").c_str());
+    Bytes file = StubBytes(kLeadIn);
+    file.insert(file.end(), c.zip.begin(), c.zip.end());
+    MemoryPackage package(file);
+    state.ArchiveStart = c.start;
+    RecordingUi ui;
+    ScriptedPrompt prompt;
+    ExtractEntries(package, files_, ui, prompt, state);
+    EXPECT_FALSE(state.ExtractOk) << c.what;
+    EXPECT_EQ(ui.errors, std::vector<ShownMessage>{kExtractionError}) << c.what;
+    EXPECT_EQ(ui.progress, std::vector<std::string>{"Error extracting file(s)."}) << c.what;
+  }
 }
 
 TEST_F(Walk, AnUnreachableStartIsAReadError) {

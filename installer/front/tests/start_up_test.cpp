@@ -140,11 +140,15 @@ TEST(StartUp, DamagedPackagesEndWithTheCorruptionMessage) {
   forgedLength[kStubSize + 8 + 3] = 0x70;
   Bytes negativeLength = whole;  // below 1 means none, however negative
   negativeLength[kStubSize + 12 + 3] = 0x80;
-  for (const Bytes& file : {cutHeader, cutTail, forgedLength}) {
+  for (const Bytes* file : {&cutHeader, &cutTail, &forgedLength}) {
     InstallerState state;
     RecordingUi ui;
-    EXPECT_EQ(RunStartUp(file, state, ui), StartUpResult::kCorrupt);
+    EXPECT_EQ(RunStartUp(*file, state, ui), StartUpResult::kCorrupt);
     EXPECT_EQ(ui.errors, (std::vector<ShownMessage>{{kCorrupt, "Erreur"}}));
+    // Refused before a buffer of the forged size was asked for.
+    if (file == &forgedLength) {
+      EXPECT_EQ(state.MessageStorage.Text(), nullptr);
+    }
   }
   InstallerState state;
   RecordingUi ui;
@@ -261,8 +265,20 @@ class VolumeJoin : public ::testing::Test {
     if (state_.ArchiveHandle != nullptr) files_.Close(state_.ArchiveHandle);
   }
 
+  // The platform's files, on a disk that fills after `room` bytes written (never, when negative).
+  class FillingDisk final : public NativeFileSystem {
+   public:
+    std::int32_t Write(FileHandle file, const std::uint8_t* data, std::int32_t count) override {
+      if (room >= 0 && count > room) count = static_cast<std::int32_t>(room);
+      const std::int32_t written = NativeFileSystem::Write(file, data, count);
+      if (room >= 0) room -= written;
+      return written;
+    }
+    std::int64_t room = -1;
+  };
+
   TempDirectory scratch_;
-  NativeFileSystem files_;
+  FillingDisk files_;
   InstallerState state_;
   Bytes whole_;
   std::vector<Bytes> volumes_;
@@ -319,6 +335,19 @@ TEST_F(VolumeJoin, CancelAtThePromptFailsTheJoin) {
   EXPECT_EQ(Run(ui), StartUpResult::kStop);
   EXPECT_EQ(ui.diskPrompts.size(), 1u);
   EXPECT_EQ(ui.diskPrompts[0].text, "Veuillez ins\xE9rer le disque n\xB0 2..");
+  EXPECT_EQ(ui.errors, (std::vector<ShownMessage>{
+                           {"L'archive d'installation n'a pu \xEAtre cr\xE9\xE9" "e.", "Erreur"}}));
+  EXPECT_TRUE(state_.ErrorFlag);
+}
+
+TEST_F(VolumeJoin, AFullDiskFailsTheJoin) {
+  WriteVolume(0);
+  WriteVolume(1);
+  WriteVolume(2);
+  files_.room = 150000;
+  RecordingUi ui;
+  EXPECT_EQ(Run(ui), StartUpResult::kStop);
+  EXPECT_TRUE(ui.diskPrompts.empty());
   EXPECT_EQ(ui.errors, (std::vector<ShownMessage>{
                            {"L'archive d'installation n'a pu \xEAtre cr\xE9\xE9" "e.", "Erreur"}}));
   EXPECT_TRUE(state_.ErrorFlag);

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "deflate_test_support.h"
+#include "dll_search.h"
 #include "sample_data.h"
 #include "stub_process.h"
 #include "test_packages.h"
@@ -59,21 +61,39 @@ TEST_F(Stub, TheBuiltInOffsetIsTheStubsOwnSize) {
   EXPECT_EQ(run.WaitForExit(), 0);
 }
 
-TEST_F(Stub, WithoutPackageStartUpShowsNothingAndTheRunEnds) {
-  // Nothing is read past the missing magic: the header stays zero, which is an unattended run
-  // of an empty package. Whatever the later steps show is dismissed; start-up itself shows
-  // neither the corruption message nor any other of its own.
-  WriteFile(Setup(), StubFile());
-  StubProcess run(Setup());
-  for (int window = 0; window < 5; ++window) {
-    const HWND shown = run.WaitForWindow(5000);
-    if (shown == nullptr) break;
-    EXPECT_NE(ControlText(shown, kMessageBoxTextId), kCorrupt);
-    EXPECT_NE(Caption(shown), "Impossible d'ouvrir le fichier...");
-    ClickAndWaitUntilGone(shown, IDCANCEL);
+TEST_F(Stub, APackageWithNoEntryFailsItsExtractionAndEndsNormally) {
+  // Each run is unattended (a missing header reads as one), finds no ZIP entry, and must say so
+  // rather than hand a work folder that was never made to the installer.
+  TestPackage unattended;
+  unattended.header.waitForUser = 0;
+  TestPackage offsetOnNothing = unattended;
+  offsetOnNothing.zip = TextBytes("not a local header");
+  const Bytes withEntry = ZipEntries({{"a.txt", TextBytes("abc")}});
+  offsetOnNothing.zip.insert(offsetOnNothing.zip.end(), withEntry.begin(), withEntry.end());
+  TestPackage wrongMagic = unattended;
+  wrongMagic.zip = withEntry;
+  Bytes wrongMagicBytes = PackageBytes(wrongMagic);
+  wrongMagicBytes[2] = 'X';
+  const struct {
+    const char* what;
+    Bytes package;
+  } cases[] = {
+      {"no package", {}},
+      {"wrong magic", wrongMagicBytes},
+      {"header straight followed by the trailer", PackageBytes(unattended)},
+      {"stream offset on no local header", PackageBytes(offsetOnNothing)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(Setup(), Concatenated(StubFile(), c.package));
+    StubProcess run(Setup());
+    const HWND box = run.WaitForWindow();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Caption(box), "Erreur");
+    EXPECT_EQ(ControlText(box, kMessageBoxTextId), "Erreur d'extraction du fichier(s).");
+    EXPECT_TRUE(ClickAndWaitUntilGone(box, IDOK));
+    EXPECT_EQ(run.WaitForExit(), 0);
   }
-  // The installer hand-over then finds no work folder to run in; how it ends is its own affair.
-  EXPECT_NE(run.WaitForExit(), -1) << "the run ends";
 }
 
 TEST_F(Stub, AnAdministratorPassesThePackagesAdministratorCheck) {
@@ -259,6 +279,58 @@ TEST_F(Stub, ADllPlantedBesideThePackageIsNotLoaded) {
   EXPECT_TRUE(ClickAndWaitUntilGone(dialog, IDCANCEL));
   EXPECT_EQ(run.WaitForExit(), 0);
   EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+}  // namespace
+}  // namespace zendrix::test
+
+namespace zendrix::test {
+namespace {
+
+std::vector<std::string> dllSearchCalls;
+BOOL defaultDirectoriesResult = TRUE;
+
+BOOL WINAPI RecordSetDefaultDllDirectories(DWORD flags) {
+  dllSearchCalls.push_back("SetDefaultDllDirectories " + std::to_string(flags));
+  return defaultDirectoriesResult;
+}
+
+BOOL WINAPI RecordSetDllDirectory(LPCSTR folder) {
+  dllSearchCalls.push_back(folder == nullptr ? "SetDllDirectory NULL"
+                                             : "SetDllDirectory \"" + std::string(folder) + "\"");
+  return TRUE;
+}
+
+// The restriction of the stub's start, then the two steps around starting an installer: the
+// folder that SetDllDirectory clears is inherited by children and must be back to the default
+// while one is made; SetDefaultDllDirectories is the stub's alone and is used alone.
+TEST(DllSearch, StaysInsideTheStub) {
+  struct Case {
+    const char* what;
+    DllSearchCalls calls;
+    BOOL defaultResult;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"per-process setting offered",
+       {RecordSetDefaultDllDirectories, RecordSetDllDirectory}, TRUE,
+       {"SetDefaultDllDirectories 2048"}},
+      {"only SetDllDirectory", {nullptr, RecordSetDllDirectory}, TRUE,
+       {"SetDllDirectory \"\"", "SetDllDirectory NULL", "SetDllDirectory \"\""}},
+      {"per-process setting refused",
+       {RecordSetDefaultDllDirectories, RecordSetDllDirectory}, FALSE,
+       {"SetDefaultDllDirectories 2048", "SetDllDirectory \"\"", "SetDllDirectory NULL",
+        "SetDllDirectory \"\""}},
+      {"neither", {nullptr, nullptr}, TRUE, {}},
+  };
+  for (const Case& c : cases) {
+    dllSearchCalls.clear();
+    defaultDirectoriesResult = c.defaultResult;
+    RestrictDllSearch(c.calls);
+    DllSearchAroundChild(true);
+    DllSearchAroundChild(false);
+    EXPECT_EQ(dllSearchCalls, c.expected) << c.what;
+  }
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ Bytes ZipEntries(const std::vector<TestEntry>& entries) {
     if (entry.sizes != Sizes::kInHeader) flags |= 8;
     const Bytes data = EntryData(entry, crc, flags);
     const bool headerSizes = entry.sizes == Sizes::kInHeader ||
-                             entry.sizes == Sizes::kInHeaderAndDescriptor;
+                             entry.sizes == Sizes::kInHeaderAndDescriptor ||
+                             entry.sizes == Sizes::kFlagWithoutDescriptor;
     Put32(out, 0x04034B50);
     Put16(out, 20);
     Put16(out, flags);
@@ -62,7 +63,7 @@ Bytes ZipEntries(const std::vector<TestEntry>& entries) {
     Put16(out, 0);
     Append(out, entry.name);
     Append(out, data);
-    if (entry.sizes == Sizes::kInHeader) continue;
+    if (entry.sizes == Sizes::kInHeader || entry.sizes == Sizes::kFlagWithoutDescriptor) continue;
     if (entry.sizes != Sizes::kOnlyInUnsignedDescriptor) Put32(out, 0x08074B50);
     Put32(out, crc);
     Put32(out, static_cast<std::uint32_t>(data.size()));

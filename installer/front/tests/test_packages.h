@@ -25,6 +25,7 @@ struct TestEntry {
     kInHeaderAndDescriptor,  // flag bit 3, sizes in both places
     kOnlyInDescriptor,       // flag bit 3, zeros in the header: what a writer to a pipe makes
     kOnlyInUnsignedDescriptor,
+    kFlagWithoutDescriptor,  // flag bit 3, sizes in the header, and no descriptor after all
   };
   std::string name;
   Bytes data;

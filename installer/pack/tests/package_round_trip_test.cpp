@@ -141,41 +141,54 @@ TEST_F(PackageRoundTrip, AccentedTextsComeBackExactly) {
 }
 
 TEST_F(PackageRoundTrip, VolumesJoinToTheWholePackage) {
-  const auto single = folder / "one" / "SETUP.EXE";
-  const auto split = folder / "split" / "SETUP.EXE";
-  std::filesystem::create_directories(single.parent_path());
-  std::filesystem::create_directories(split.parent_path());
-  ASSERT_EQ(CreatePackage(folder, {"--level", "0"}, single, folder / "release").status, 0);
-  const ToolRun created =
-      CreatePackage(folder, {"--level", "0", "--volume-size", "50000"}, split, folder / "release");
-  ASSERT_EQ(created.status, 0) << created.err;
+  // Once as the release comes, once grown to an exact multiple of the volume size: that package
+  // fills its last volume, and no empty volume may follow it.
+  for (const bool exact : {false, true}) {
+    SCOPED_TRACE(exact ? "exact multiple of the volume size" : "last volume part-filled");
+    const std::string tag = exact ? "-exact" : "";
+    const auto single = folder / ("one" + tag) / "SETUP.EXE";
+    const auto split = folder / ("split" + tag) / "SETUP.EXE";
+    std::filesystem::create_directories(single.parent_path());
+    std::filesystem::create_directories(split.parent_path());
+    ASSERT_EQ(CreatePackage(folder, {"--level", "0"}, single, folder / "release").status, 0);
+    if (exact) {
+      // Stored at level 0, the once empty file adds exactly its length to the package.
+      const std::size_t size = ReadFile(single).size();
+      WriteFile(folder / "release" / "vide.txt", std::string((50000 - size % 50000) % 50000, 'v'));
+      ASSERT_EQ(CreatePackage(folder, {"--level", "0"}, single, folder / "release").status, 0);
+    }
+    const ToolRun created =
+        CreatePackage(folder, {"--level", "0", "--volume-size", "50000"}, split, folder / "release");
+    ASSERT_EQ(created.status, 0) << created.err;
 
-  const Bytes whole = ReadFile(single);
-  const std::uint64_t volumes = (whole.size() + 49999) / 50000;
-  ASSERT_GE(volumes, 3u);
-  Bytes joined;
-  std::vector<std::string> expectedNames = {"SETUP.EXE"};
-  for (std::uint64_t i = 1; i < volumes; ++i) expectedNames.push_back("SETUP.00" + std::to_string(i));
-  std::sort(expectedNames.begin(), expectedNames.end());
-  EXPECT_EQ(Listing(split.parent_path()), expectedNames);
-  for (std::uint64_t i = 0; i < volumes; ++i) {
-    const auto name = i == 0 ? split : split.parent_path() / ("SETUP.00" + std::to_string(i));
-    const Bytes volume = ReadFile(name);
-    EXPECT_EQ(volume.size(), i + 1 < volumes ? 50000u : whole.size() - 50000 * (volumes - 1));
-    joined.insert(joined.end(), volume.begin(), volume.end());
+    const Bytes whole = ReadFile(single);
+    if (exact) ASSERT_EQ(whole.size() % 50000, 0u);
+    const std::uint64_t volumes = (whole.size() + 49999) / 50000;
+    ASSERT_GE(volumes, 3u);
+    Bytes joined;
+    std::vector<std::string> expectedNames = {"SETUP.EXE"};
+    for (std::uint64_t i = 1; i < volumes; ++i) expectedNames.push_back("SETUP.00" + std::to_string(i));
+    std::sort(expectedNames.begin(), expectedNames.end());
+    EXPECT_EQ(Listing(split.parent_path()), expectedNames);
+    for (std::uint64_t i = 0; i < volumes; ++i) {
+      const auto name = i == 0 ? split : split.parent_path() / ("SETUP.00" + std::to_string(i));
+      const Bytes volume = ReadFile(name);
+      EXPECT_EQ(volume.size(), i + 1 < volumes ? 50000u : whole.size() - 50000 * (volumes - 1));
+      joined.insert(joined.end(), volume.begin(), volume.end());
+    }
+    // The joined volumes are the single-file package but for the MultiVolume byte of the header.
+    ASSERT_EQ(joined.size(), whole.size());
+    EXPECT_EQ(joined[kStubSize + 17], 1);
+    EXPECT_EQ(whole[kStubSize + 17], 0);
+    joined[kStubSize + 17] = 0;
+    EXPECT_EQ(joined, whole);
+
+    // A missing volume is named.
+    std::filesystem::remove(split.parent_path() / "SETUP.002");
+    const ToolRun tested = RunTool({"test", split.string()});
+    EXPECT_EQ(tested.status, 1);
+    EXPECT_TRUE(Contains(tested.err, "SETUP.002 is missing")) << tested.err;
   }
-  // The joined volumes are the single-file package but for the MultiVolume byte of the header.
-  ASSERT_EQ(joined.size(), whole.size());
-  EXPECT_EQ(joined[kStubSize + 17], 1);
-  EXPECT_EQ(whole[kStubSize + 17], 0);
-  joined[kStubSize + 17] = 0;
-  EXPECT_EQ(joined, whole);
-
-  // A missing volume is named.
-  std::filesystem::remove(split.parent_path() / "SETUP.002");
-  const ToolRun tested = RunTool({"test", split.string()});
-  EXPECT_EQ(tested.status, 1);
-  EXPECT_TRUE(Contains(tested.err, "SETUP.002 is missing")) << tested.err;
 }
 
 TEST_F(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {

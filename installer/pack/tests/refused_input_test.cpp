@@ -53,6 +53,9 @@ TEST(RefusedInput, EachGivesItsErrorAndLeavesNoOutput) {
       {"title too long", nullptr, {"--title", Repeat("T", 256)}, 1,
        "--title, line 1, column 256: the title goes beyond the 255 bytes"},
       {"missing input", nullptr, {"--", "MISSING"}, 1, "nowhere: no such file or folder"},
+      // Listed with size 0, yet read with bytes in it, as a file rewritten in between would be.
+      {"file that changes between listing and packing", nullptr, {"--", "/proc/version"}, 1,
+       "/proc/version changed while it was being packed"},
       {"missing stub", nullptr, {"--stub", "NOSTUB"}, 1, "cannot open the stub"},
       {"first volume too small", nullptr, {"--volume-size", "35350"}, 1,
        "--volume-size: the first volume must hold the stub, the header and the texts"},
@@ -75,8 +78,8 @@ TEST(RefusedInput, EachGivesItsErrorAndLeavesNoOutput) {
     for (std::size_t i = 0; i < refusal.options.size(); ++i) {
       const std::string& option = refusal.options[i];
       if (option == "--") {
-        inputs.push_back((folder / "nowhere").string());
-        ++i;
+        const std::string& input = refusal.options[++i];
+        inputs.push_back(input == "MISSING" ? (folder / "nowhere").string() : input);
       } else if (option == "NOTE" || option == "LICENCE") {
         args.push_back((folder / (option == "NOTE" ? "note.txt" : "licence.txt")).string());
       } else if (option == "NOSTUB") {

@@ -157,20 +157,28 @@ enum class PasswordAnswer { kRight, kWrongEveryTime, kCancel };
 struct PasswordCase {
   const char* name;
   PasswordAnswer answer;
+  bool unattended = false;
 };
 
 class PasswordRun : public ::testing::TestWithParam<PasswordCase> {};
 
 TEST_P(PasswordRun, PromptsAndInstallsOnlyWithTheRightPassword) {
   const PasswordCase& scenario = GetParam();
-  TestPackage package = UserDrivenPackage(scenario.name);
+  TestPackage package = scenario.unattended
+                            ? InstallingPackage(scenario.name, InfEntryPoint::kAdvanced)
+                            : UserDrivenPackage(scenario.name);
   package.password = "velmora";
   const std::string program = WritePackage(scenario.name, package);
 
   InstallerRun run(program);
-  const HWND main = run.WaitForWindow(package.title);
-  ASSERT_NE(main, nullptr) << run.Describe();
-  ASSERT_TRUE(PressButton(main, IDOK));
+  // Unattended, the prompt opens while the main dialog is still hidden: it must stand on its
+  // own, with a taskbar button, rather than belong to a window nobody can see.
+  HWND main = nullptr;
+  if (!scenario.unattended) {
+    main = run.WaitForWindow(package.title);
+    ASSERT_NE(main, nullptr) << run.Describe();
+    ASSERT_TRUE(PressButton(main, IDOK));
+  }
 
   // Three prompts for each of the two entries when no answer opens them.
   const int prompts = scenario.answer == PasswordAnswer::kWrongEveryTime ? 6 : 1;
@@ -178,6 +186,7 @@ TEST_P(PasswordRun, PromptsAndInstallsOnlyWithTheRightPassword) {
     const HWND prompt = run.WaitForWindow(kPasswordCaption);
     ASSERT_NE(prompt, nullptr) << "prompt " << i << "\n" << run.Describe();
     EXPECT_EQ(ControlText(prompt, 101), "") << "the field must open empty";
+    EXPECT_EQ(GetWindow(prompt, GW_OWNER), main);
     EXPECT_EQ(ControlText(prompt, IDOK), "&OK");
     EXPECT_EQ(ControlText(prompt, IDCANCEL), "&Annule");
     if (scenario.answer == PasswordAnswer::kCancel) {
@@ -192,10 +201,12 @@ TEST_P(PasswordRun, PromptsAndInstallsOnlyWithTheRightPassword) {
 
   switch (scenario.answer) {
     case PasswordAnswer::kRight:
-      ASSERT_TRUE(WaitForControlText(main, kStatusText, kInstallDone)) << run.Describe();
-      ExpectInstalled(scenario.name, true);
-      ASSERT_TRUE(PressButton(main, IDCANCEL));
+      if (!scenario.unattended) {
+        ASSERT_TRUE(WaitForControlText(main, kStatusText, kInstallDone)) << run.Describe();
+        ASSERT_TRUE(PressButton(main, IDCANCEL));
+      }
       ExpectEnded(run);
+      ExpectInstalled(scenario.name, true);
       EXPECT_FALSE(Exists(WorkFolder()));
       break;
     case PasswordAnswer::kWrongEveryTime: {
@@ -218,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, PasswordRun,
     ::testing::Values(PasswordCase{"PasswordRight", PasswordAnswer::kRight},
                       PasswordCase{"PasswordWrong", PasswordAnswer::kWrongEveryTime},
-                      PasswordCase{"PasswordCancelled", PasswordAnswer::kCancel}),
+                      PasswordCase{"PasswordCancelled", PasswordAnswer::kCancel},
+                      PasswordCase{"PasswordUnattended", PasswordAnswer::kRight, true}),
     [](const auto& naming) { return std::string(naming.param.name); });
 
 // With HideInfoButton the Install button goes for good when the installation starts; Enter then

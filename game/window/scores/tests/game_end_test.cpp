@@ -15,7 +15,6 @@ namespace {
 
 using high_scores::kFormClass;
 using high_scores::kNameBox;
-using high_scores::kPromptContinue;
 using high_scores::ListColumn;
 using high_scores::RowCellId;
 using scores::testing::ReadBytes;
@@ -35,6 +34,18 @@ std::string Text(HWND control) {
   char text[64] = {};
   GetWindowTextA(control, text, sizeof text);
   return text;
+}
+
+// A left click from the mouse at a point of Form1's client area, through the system's input
+// queue: unlike a posted message it activates the window it lands on.
+void MouseClick(HWND form, POINT at) {
+  ClientToScreen(form, &at);
+  SetCursorPos(at.x, at.y);
+  INPUT clicks[2] = {};
+  clicks[0].type = clicks[1].type = INPUT_MOUSE;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, clicks, sizeof(INPUT));
 }
 
 // Form1 started in an empty folder: no P1.dat, so the tenth place holds 0.
@@ -89,6 +100,19 @@ TEST_F(GameEndTest, FinishedGamesScoreIsEnteredEvenAfterANewGameStarted) {
   EXPECT_TRUE(IsWindowVisible(prompt)) << "4 beats the empty list's tenth place";
   EXPECT_EQ(GetFocus(), GetDlgItem(prompt, kNameBox));
 
+  // A click on the board activates Form1. The prompt stays open, owned by Form1: the system
+  // keeps it in front of its owner and leaves it out of the taskbar.
+  MouseClick(form->hwnd(), CellCentre(0));
+  for (int i = 0; i < 10; ++i) {
+    Sleep(20);
+    Settle();
+  }
+  EXPECT_EQ(GetForegroundWindow(), form->hwnd());
+  EXPECT_TRUE(IsWindowVisible(prompt));
+  EXPECT_EQ(GetWindow(prompt, GW_OWNER), form->hwnd());
+  EXPECT_EQ(GetWindow(list, GW_OWNER), form->hwnd());
+  EXPECT_EQ(GetWindow(FindWindowA(kFormClass, "Form4"), GW_OWNER), form->hwnd());
+
   // The player ends the finished game and starts another before giving the name.
   Click(kAbortButton);
   StartGame();
@@ -97,8 +121,7 @@ TEST_F(GameEndTest, FinishedGamesScoreIsEnteredEvenAfterANewGameStarted) {
 
   SetFocus(GetDlgItem(prompt, kNameBox));
   for (char c : std::string("Anne")) SendMessageA(GetFocus(), WM_CHAR, static_cast<WPARAM>(c), 1);
-  SendMessageA(GetDlgItem(prompt, kPromptContinue), BM_CLICK, 0, 0);
-  Settle();
+  PressKey(VK_RETURN);  // presses "&Continuer"
 
   EXPECT_TRUE(IsWindowVisible(list));
   EXPECT_EQ(Text(GetDlgItem(list, RowCellId(0, ListColumn::Score))), "4");

@@ -48,6 +48,14 @@ void MouseClick(HWND form, POINT at) {
   SendInput(2, clicks, sizeof(INPUT));
 }
 
+// The top-level window that shows at the centre of `window`.
+HWND TopWindowOver(HWND window) {
+  RECT place;
+  GetWindowRect(window, &place);
+  const POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+  return GetAncestor(WindowFromPoint(centre), GA_ROOT);
+}
+
 // Form1 started in an empty folder: no P1.dat, so the tenth place holds 0.
 class GameEndTest : public WindowTest {
  protected:
@@ -100,8 +108,17 @@ TEST_F(GameEndTest, FinishedGamesScoreIsEnteredEvenAfterANewGameStarted) {
   EXPECT_TRUE(IsWindowVisible(prompt)) << "4 beats the empty list's tenth place";
   EXPECT_EQ(GetFocus(), GetDlgItem(prompt, kNameBox));
 
-  // A click on the board activates Form1. The prompt stays open, owned by Form1: the system
-  // keeps it in front of its owner and leaves it out of the taskbar.
+  // The prompt belongs to Form1: it stays in front when Form1 comes forward, and stays out of
+  // the taskbar. (Wine without a window manager lets the X server stack a clicked window over
+  // all others, so the stacking is checked by bringing Form1 forward through the system.)
+  SetWindowPos(form->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Settle();
+  EXPECT_EQ(TopWindowOver(prompt), prompt);
+  EXPECT_EQ(GetWindow(prompt, GW_OWNER), form->hwnd());
+  EXPECT_EQ(GetWindow(list, GW_OWNER), form->hwnd());
+  EXPECT_EQ(GetWindow(FindWindowA(kFormClass, "Form4"), GW_OWNER), form->hwnd());
+
+  // A click on the board activates Form1 and leaves the prompt open.
   MouseClick(form->hwnd(), CellCentre(0));
   for (int i = 0; i < 10; ++i) {
     Sleep(20);
@@ -109,9 +126,6 @@ TEST_F(GameEndTest, FinishedGamesScoreIsEnteredEvenAfterANewGameStarted) {
   }
   EXPECT_EQ(GetForegroundWindow(), form->hwnd());
   EXPECT_TRUE(IsWindowVisible(prompt));
-  EXPECT_EQ(GetWindow(prompt, GW_OWNER), form->hwnd());
-  EXPECT_EQ(GetWindow(list, GW_OWNER), form->hwnd());
-  EXPECT_EQ(GetWindow(FindWindowA(kFormClass, "Form4"), GW_OWNER), form->hwnd());
 
   // The player ends the finished game and starts another before giving the name.
   Click(kAbortButton);

@@ -121,9 +121,10 @@ TEST(HighScoreFileTest, MissingFileReadsBlankAndIsCreatedEmpty) {
 
 // Nine places from 313 down to 310, then Anne's tenth place at 6.
 Bytes TenPlaces() {
+  const std::uint8_t lowBytes[] = {0x39, 0x39, 0x38, 0x38, 0x37, 0x37, 0x36, 0x36, 0x36};
   Bytes all;
-  for (std::uint8_t score : {0x39, 0x39, 0x38, 0x38, 0x37, 0x37, 0x36, 0x36, 0x36}) {
-    all = Concat({all, Record(score, 0x01, "Player              ", "01/02/2003       ")});
+  for (std::uint8_t low : lowBytes) {
+    all = Concat({all, Record(low, 0x01, "Player              ", "01/02/2003       ")});
   }
   return Concat({all, Record(0x06, 0x00, "Anne                ", "07/12/2026       ")});
 }

@@ -113,7 +113,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: OnPaint(); return 0;
     case WM_PRINTCLIENT: PaintContent(reinterpret_cast<HDC>(wParam)); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_DRAWITEM: DrawGraphicalButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), buttonFont_.get()); return TRUE;
+    case WM_DRAWITEM:
+      DrawGraphicalButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), buttonFont_.get(),
+                          ToColorref(kButtonFace));
+      return TRUE;
     case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
     case WM_TIMER: OnTimer(); return 0;
     case WM_LBUTTONDOWN: OnLeftButtonDown(at); return 0;

@@ -48,7 +48,7 @@ FormLayout NamePromptLayout() {
        RGB(255, 255, 255), true},
       {kPromptContinue, ControlKind::Button, {1725, 1410, 900, 285}, "&Continuer", WS_TABSTOP,
        kFormBackground, true},
-  }};
+  }, kPromptContinue};
 }
 
 FormLayout ResetQuestionLayout() {

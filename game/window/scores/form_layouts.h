@@ -32,6 +32,7 @@ struct FormLayout {
   const char* name;
   int width, height;  // twips
   std::vector<ControlLayout> controls;
+  int defaultButton = 0;  // pressed by Enter; 0: none
 };
 
 inline constexpr COLORREF kFormBackground = RGB(128, 255, 128);

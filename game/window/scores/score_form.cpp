@@ -1,6 +1,6 @@
 #include "score_form.h"
 
-#include "flat_button.h"
+#include "graphical_button.h"
 
 namespace velmora::window::high_scores {
 namespace {
@@ -40,8 +40,8 @@ ControlClass ClassOf(ControlKind kind) {
 ScoreForm::ScoreForm(FormLayout layout, CommandHandler onButton)
     : layout_(std::move(layout)), onButton_(std::move(onButton)) {}
 
-std::unique_ptr<ScoreForm> ScoreForm::Create(HINSTANCE instance, const FormLayout& layout,
-                                             CommandHandler onButton) {
+std::unique_ptr<ScoreForm> ScoreForm::Create(HINSTANCE instance, HWND owner,
+                                             const FormLayout& layout, CommandHandler onButton) {
   if (!RegisterFormClass(instance, &ScoreForm::WindowProc)) return nullptr;
   std::unique_ptr<ScoreForm> form(new ScoreForm(layout, std::move(onButton)));
   // Borderless: the window is its client area, centred on the screen.
@@ -51,7 +51,7 @@ std::unique_ptr<ScoreForm> ScoreForm::Create(HINSTANCE instance, const FormLayou
   const HWND window = CreateWindowExA(
       0, kFormClass, layout.name, WS_POPUP | WS_CLIPCHILDREN,
       (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-      width, height, nullptr, nullptr, instance, form.get());
+      width, height, owner, nullptr, instance, form.get());
   if (!window) return nullptr;
   if (!form->CreateControls(instance)) return nullptr;
   return form;
@@ -135,8 +135,18 @@ LRESULT ScoreForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
       return OnControlColour(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DRAWITEM:
-      DrawFlatButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), font_.get());
+      DrawGraphicalButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), font_.get(),
+                          kFormBackground);
       return TRUE;
+    case WM_CLOSE:
+      // Alt+F4 or the taskbar's "Close": the window lives until the program ends, so that the
+      // list, the name prompt and the reset question can be shown again.
+      Hide();
+      return 0;
+    case DM_GETDEFID:
+      // Enter presses the default button, as in a dialog; the dialog keyboard handling asks.
+      if (layout_.defaultButton == 0) return 0;
+      return MAKELRESULT(layout_.defaultButton, DC_HASDEFID);
     case WM_COMMAND:
       // Text boxes notify with other codes; the handler ignores identifiers it does not own,
       // such as IDOK from the Enter key.

@@ -1,6 +1,6 @@
 // One of the high score windows: borderless, centred on the screen, pale green with a black
 // one-pixel frame, its controls built from a FormLayout. Created hidden; shown and hidden, never
-// destroyed before the program ends. What its buttons do is the owner's business. Tab, Space and
+// destroyed before the program ends (a close request hides it). What its buttons do is the owner's business. Tab, Space and
 // the Alt+letter mnemonics come from the program's message loop, which hands every window's keys
 // to the dialog keyboard handling.
 #pragma once
@@ -21,8 +21,9 @@ class ScoreForm {
  public:
   using CommandHandler = std::function<void(int controlId)>;
 
-  // Null when the window or one of its controls cannot be created.
-  static std::unique_ptr<ScoreForm> Create(HINSTANCE instance, const FormLayout& layout,
+  // Null when the window or one of its controls cannot be created. An `owner` keeps the form
+  // in front of it and out of the taskbar.
+  static std::unique_ptr<ScoreForm> Create(HINSTANCE instance, HWND owner, const FormLayout& layout,
                                            CommandHandler onButton);
   ScoreForm(const ScoreForm&) = delete;
   ScoreForm& operator=(const ScoreForm&) = delete;

@@ -34,10 +34,14 @@ class HighScoreWindows final : public ScoreWindows {
       : mainWindow_(mainWindow), playSound_(std::move(playSound)) {}
 
   bool Create(HINSTANCE instance) {
-    list_ = ScoreForm::Create(instance, ListFormLayout(), [this](int id) { OnListButton(id); });
-    prompt_ = ScoreForm::Create(instance, NamePromptLayout(), [this](int id) { OnPromptButton(id); });
-    question_ =
-        ScoreForm::Create(instance, ResetQuestionLayout(), [this](int id) { OnQuestionButton(id); });
+    // Owned by the main window: they stay in front of it while the player uses it, and only
+    // the main window shows in the taskbar.
+    list_ = ScoreForm::Create(instance, mainWindow_, ListFormLayout(),
+                              [this](int id) { OnListButton(id); });
+    prompt_ = ScoreForm::Create(instance, mainWindow_, NamePromptLayout(),
+                                [this](int id) { OnPromptButton(id); });
+    question_ = ScoreForm::Create(instance, mainWindow_, ResetQuestionLayout(),
+                                  [this](int id) { OnQuestionButton(id); });
     return list_ && prompt_ && question_;
   }
 

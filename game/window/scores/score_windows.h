@@ -18,7 +18,8 @@ class ScoreWindows {
 
   virtual ~ScoreWindows() = default;
 
-  // Creates the three windows hidden; each draws its one-pixel frame. Null when creation fails.
+  // Creates the three windows hidden, owned by `mainWindow` (none: unowned); each draws its
+  // one-pixel frame. Null when creation fails.
   static std::unique_ptr<ScoreWindows> Load(HINSTANCE instance, HWND mainWindow,
                                             PlaySoundAsync playSound);
 

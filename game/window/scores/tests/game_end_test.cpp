@@ -15,7 +15,6 @@ namespace {
 
 using high_scores::kFormClass;
 using high_scores::kNameBox;
-using high_scores::kPromptContinue;
 using high_scores::ListColumn;
 using high_scores::RowCellId;
 using scores::testing::ReadBytes;
@@ -35,6 +34,26 @@ std::string Text(HWND control) {
   char text[64] = {};
   GetWindowTextA(control, text, sizeof text);
   return text;
+}
+
+// A left click from the mouse at a point of Form1's client area, through the system's input
+// queue: unlike a posted message it activates the window it lands on.
+void MouseClick(HWND form, POINT at) {
+  ClientToScreen(form, &at);
+  SetCursorPos(at.x, at.y);
+  INPUT clicks[2] = {};
+  clicks[0].type = clicks[1].type = INPUT_MOUSE;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, clicks, sizeof(INPUT));
+}
+
+// The top-level window that shows at the centre of `window`.
+HWND TopWindowOver(HWND window) {
+  RECT place;
+  GetWindowRect(window, &place);
+  const POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+  return GetAncestor(WindowFromPoint(centre), GA_ROOT);
 }
 
 // Form1 started in an empty folder: no P1.dat, so the tenth place holds 0.
@@ -89,6 +108,25 @@ TEST_F(GameEndTest, FinishedGamesScoreIsEnteredEvenAfterANewGameStarted) {
   EXPECT_TRUE(IsWindowVisible(prompt)) << "4 beats the empty list's tenth place";
   EXPECT_EQ(GetFocus(), GetDlgItem(prompt, kNameBox));
 
+  // The prompt belongs to Form1: it stays in front when Form1 comes forward, and stays out of
+  // the taskbar. (Wine without a window manager lets the X server stack a clicked window over
+  // all others, so the stacking is checked by bringing Form1 forward through the system.)
+  SetWindowPos(form->hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Settle();
+  EXPECT_EQ(TopWindowOver(prompt), prompt);
+  EXPECT_EQ(GetWindow(prompt, GW_OWNER), form->hwnd());
+  EXPECT_EQ(GetWindow(list, GW_OWNER), form->hwnd());
+  EXPECT_EQ(GetWindow(FindWindowA(kFormClass, "Form4"), GW_OWNER), form->hwnd());
+
+  // A click on the board activates Form1 and leaves the prompt open.
+  MouseClick(form->hwnd(), CellCentre(0));
+  for (int i = 0; i < 10; ++i) {
+    Sleep(20);
+    Settle();
+  }
+  EXPECT_EQ(GetForegroundWindow(), form->hwnd());
+  EXPECT_TRUE(IsWindowVisible(prompt));
+
   // The player ends the finished game and starts another before giving the name.
   Click(kAbortButton);
   StartGame();
@@ -97,8 +135,7 @@ TEST_F(GameEndTest, FinishedGamesScoreIsEnteredEvenAfterANewGameStarted) {
 
   SetFocus(GetDlgItem(prompt, kNameBox));
   for (char c : std::string("Anne")) SendMessageA(GetFocus(), WM_CHAR, static_cast<WPARAM>(c), 1);
-  SendMessageA(GetDlgItem(prompt, kPromptContinue), BM_CLICK, 0, 0);
-  Settle();
+  PressKey(VK_RETURN);  // presses "&Continuer"
 
   EXPECT_TRUE(IsWindowVisible(list));
   EXPECT_EQ(Text(GetDlgItem(list, RowCellId(0, ListColumn::Score))), "4");

@@ -119,6 +119,16 @@ TEST(HighScoreFileTest, MissingFileReadsBlankAndIsCreatedEmpty) {
   EXPECT_EQ(std::filesystem::file_size(folder.File("P1.dat")), 0u);
 }
 
+// Nine places from 313 down to 310, then Anne's tenth place at 6.
+Bytes TenPlaces() {
+  const std::uint8_t lowBytes[] = {0x39, 0x39, 0x38, 0x38, 0x37, 0x37, 0x36, 0x36, 0x36};
+  Bytes all;
+  for (std::uint8_t low : lowBytes) {
+    all = Concat({all, Record(low, 0x01, "Player              ", "01/02/2003       ")});
+  }
+  return Concat({all, Record(0x06, 0x00, "Anne                ", "07/12/2026       ")});
+}
+
 struct WriteCase {
   const char* what;
   std::optional<Bytes> before;  // nothing: no file
@@ -148,6 +158,10 @@ TEST(HighScoreFileTest, WritesBytesWorkedOutByHand) {
       {"short file grows to eleven records", Take(kAnne, 30),
        [](const HighScoreFile& f) { return f.AddEntry(MakeEntry(5, "Bernadette Lefebvre-", "31/12/99 23:59:59")); },
        Concat({Record(0x39, 0x01, "Anne                ", "07/12/20         "), kBernadette, BlankRecords(9)})},
+      {"full list: a lower score stays hidden in record 11, the tenth place is kept",
+       Concat({TenPlaces(), kZoe}),
+       [](const HighScoreFile& f) { return f.AddEntry(MakeEntry(5, "Bernadette Lefebvre-", "31/12/99 23:59:59")); },
+       Concat({TenPlaces(), kBernadette})},
       {"reset blanks all eleven records", Concat({kAnne, kZoe, kBernadette, BlankRecords(7), kAnne}),
        [](const HighScoreFile& f) { return f.Reset(); }, BlankRecords(11)},
   };

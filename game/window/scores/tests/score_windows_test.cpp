@@ -42,6 +42,27 @@ void PressAlt(char letter) {
   PumpMessages();
 }
 
+// Alt+F4 from the keyboard, through the system's input queue to the window with the focus.
+void PressAltF4() {
+  const std::pair<WORD, DWORD> strokes[] = {
+      {VK_MENU, 0}, {VK_F4, 0}, {VK_F4, KEYEVENTF_KEYUP}, {VK_MENU, KEYEVENTF_KEYUP}};
+  std::vector<INPUT> inputs;
+  for (const auto& [key, flags] : strokes) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  // The keys reach the thread's queue through the window server, not at once.
+  for (int i = 0; i < 10; ++i) {
+    Sleep(20);
+    PumpMessages();
+  }
+}
+
 std::string Text(HWND control) {
   char text[256] = {};
   GetWindowTextA(control, text, sizeof text);
@@ -174,7 +195,7 @@ TEST_F(ScoreWindowsTest, FormsAreBorderlessCentredAndLaidOutInPixels) {
   EXPECT_FALSE(IsWindowVisible(list_) || IsWindowVisible(prompt_) || IsWindowVisible(question_));
 }
 
-TEST_F(ScoreWindowsTest, ShownListHasFrameRowColoursAndFlatButton) {
+TEST_F(ScoreWindowsTest, ShownListHasFrameRowColoursAndRaisedButton) {
   windows_->ShowList();
   PumpMessages();
   UpdateWindow(list_);
@@ -192,7 +213,10 @@ TEST_F(ScoreWindowsTest, ShownListHasFrameRowColoursAndFlatButton) {
       {48, 36, RGB(255, 255, 0)},  {48, 56, RGB(255, 255, 128)},     {48, 76, RGB(255, 255, 192)},
       {48, 96, RGB(255, 255, 255)}, {48, 216, RGB(255, 255, 255)},
       {48, 226, RGB(128, 255, 128)},  // row 10 is not there
-      {288, 234, RGB(128, 255, 128)},  // the button's face, outside its focus rectangle
+      // The button (287,233)-(360,253): a raised edge, light above, dark below, around the face.
+      {287, 233, GetSysColor(COLOR_3DLIGHT)},     {288, 234, GetSysColor(COLOR_3DHILIGHT)},
+      {359, 252, GetSysColor(COLOR_3DDKSHADOW)},  {358, 251, GetSysColor(COLOR_3DSHADOW)},
+      {289, 235, RGB(128, 255, 128)},  // the face, outside the focus rectangle
   };
   for (const Pixel& p : pixels) {
     EXPECT_EQ(GetPixel(screen, place.left + p.x, place.top + p.y), p.colour)
@@ -316,6 +340,48 @@ TEST_F(ScoreWindowsTest, NamePromptKeyboardReachesTheButton) {
   PressKey(VK_SPACE);
   EXPECT_TRUE(IsWindowVisible(list_));
   EXPECT_EQ(Cell(0, ListColumn::Score), "8");
+}
+
+// Alt+F4 or "Close" from the taskbar only hide a window, as its own button does: it can be shown
+// again, a closed name prompt adds no entry and a closed reset question empties nothing.
+TEST_F(ScoreWindowsTest, CloseRequestsHideTheWindowsWhichStayUsable) {
+  const auto altF4 = [](HWND) { PressAltF4(); };
+  const auto taskbarClose = [](HWND form) {
+    PostMessageA(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PumpMessages();
+  };
+  const struct {
+    const char* what;
+    HWND form;
+    std::function<void()> show;
+    std::function<void(HWND)> close;
+  } cases[] = {
+      {"list, Alt+F4", list_, [&] { windows_->ShowList(); }, altF4},
+      {"list, taskbar", list_, [&] { windows_->ShowList(); }, taskbarClose},
+      {"name prompt, Alt+F4", prompt_, [&] { windows_->OfferEntry("57"); }, altF4},
+      {"name prompt, taskbar", prompt_, [&] { windows_->OfferEntry("57"); }, taskbarClose},
+      {"reset question, Alt+F4", question_, [&] { windows_->AskReset(); }, altF4},
+      {"reset question, taskbar", question_, [&] { windows_->AskReset(); }, taskbarClose},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.show();
+    PumpMessages();
+    ASSERT_TRUE(IsWindowVisible(c.form));
+    c.close(c.form);
+    EXPECT_TRUE(IsWindow(c.form)) << "destroyed";
+    EXPECT_FALSE(IsWindowVisible(c.form));
+  }
+  EXPECT_EQ(ReadBytes("P1.dat"), Bytes{}) << "only the list read the file";
+
+  windows_->OfferEntry("57");
+  PumpMessages();
+  EXPECT_EQ(GetFocus(), GetDlgItem(prompt_, kNameBox));
+  Type("Anne");
+  Click(prompt_, kPromptContinue);
+  EXPECT_TRUE(IsWindowVisible(list_));
+  EXPECT_EQ(Cell(0, ListColumn::Score), "57");
+  EXPECT_EQ(Cell(0, ListColumn::Name), scores::FitField("Anne", scores::kNameWidth));
 }
 
 // Runs `action` while a timer answers the message boxes it shows; answers their texts.

@@ -1,6 +1,6 @@
 #include "game.h"
 #include "patterns.h"
-#include "windows.h"
+#include "detection_windows.h"
 
 namespace velmora {
 

@@ -5,20 +5,11 @@
 #include <array>
 
 #include "engine/cell.h"
+#include "twips.h"
 
 namespace velmora::window {
 
-// Geometry of Form1 in twips, as the form was designed; 15 twips make one pixel at 96 dpi.
-struct TwipRect {
-  int left, top, width, height;
-};
-
-constexpr int kTwipsPerPixel = 15;
-constexpr RECT ToPixels(TwipRect r) {
-  return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, (r.left + r.width) / kTwipsPerPixel,
-          (r.top + r.height) / kTwipsPerPixel};
-}
-
+// Geometry of Form1: in twips as the form was designed, in pixels where it is drawn.
 constexpr int kClientWidth = 800;
 constexpr int kClientHeight = 600;
 

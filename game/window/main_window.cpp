@@ -28,10 +28,8 @@ void CopyTemplatesInto(MemoryImage& store) {
 
 // Owner-drawn: Form1 paints face and caption itself (WM_DRAWITEM).
 HWND CreateButton(HWND parent, int id, const char* caption, const RECT& area) {
-  return CreateWindowExA(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
-                         area.left, area.top, area.right - area.left, area.bottom - area.top, parent,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
-                         nullptr);
+  return CreateControl(parent, id, "BUTTON", caption,
+                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 0, area);
 }
 
 // The inner size of a box with the standard sunken border (two pixels on each side).
@@ -51,16 +49,15 @@ MainWindow::MainWindow(HINSTANCE instance, UniformSource& engineRandom, UniformS
       scoreFont_(CreateSansSerif(2400, true)),
       buttonFont_(CreateSansSerif(825)),
       panelFont_(CreateSansSerif(1200)),
+      rulesPanel_({kRulesText, ToColorref(kRulesBackground), DT_LEFT, panelFont_.get()}),
+      informationPanel_({kInformationText, ToColorref(kInformationBackground), DT_CENTER,
+                         panelFont_.get()}),
+      canvas_(tree_),
       backColour_(kStartBackground) {}
 
-MainWindow::~MainWindow() {
-  if (window_) {
-    // Closed by its owner, not by the player: no message reaches a half-destroyed object and
-    // no quit message is posted.
-    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
-  }
-}
+// Closed by its owner, not by the player: no quit message is posted, and the window goes before
+// the score windows, panels and pictures it owns.
+MainWindow::~MainWindow() { Destroy(); }
 
 std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, UniformSource& engineRandom,
                                                UniformSource& treeRandom) {
@@ -71,48 +68,24 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, UniformSource
     return nullptr;
   CopyTemplatesInto(form->templates_);
 
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = Procedure;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  windowClass.lpszClassName = kWindowClass;
-  RegisterClassExA(&windowClass);  // already registered for a second window of the process
-
   // No caption and no border: the client area is the whole 800 x 600 window.
-  CreateWindowExA(0, kWindowClass, "Velmora", WS_POPUP | WS_CLIPCHILDREN, 0, 0, kClientWidth,
-                  kClientHeight, nullptr, nullptr, instance, form.get());
-  if (!form->window_ || !form->Load()) return nullptr;
+  if (!form->WindowBase::Create(instance, kWindowClass, "Velmora", WS_POPUP | WS_CLIPCHILDREN, 0,
+                                {0, 0, kClientWidth, kClientHeight}, nullptr) ||
+      !form->Load()) {
+    return nullptr;
+  }
   return form;
 }
 
 void MainWindow::Show(int showCommand) {
-  ShowWindow(window_, showCommand);
-  UpdateWindow(window_);
+  ShowWindow(hwnd(), showCommand);
+  UpdateWindow(hwnd());
 }
 
-LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* form = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-    form->window_ = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (form && message == WM_NCDESTROY) {
-    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-    form->window_ = nullptr;
-    form = nullptr;
-  }
-  return form ? form->Handle(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
     case WM_CREATE: return OnCreate() ? 0 : -1;
-    case WM_PAINT: OnPaint(); return 0;
-    case WM_PRINTCLIENT: PaintContent(reinterpret_cast<HDC>(wParam)); return 0;
-    case WM_ERASEBKGND: return 1;
     case WM_DRAWITEM:
       DrawGraphicalButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), buttonFont_.get(),
                           ToColorref(kButtonFace));
@@ -125,25 +98,22 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED: CancelDrag(); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
   }
-  return DefWindowProcA(window_, message, wParam, lParam);
+  return WindowBase::HandleMessage(message, wParam, lParam);
 }
 
 bool MainWindow::OnCreate() {
   for (const ButtonLayout& button : kButtons) {
-    if (!CreateButton(window_, button.id, button.caption, ToPixels(ButtonRect(button))))
+    if (!CreateButton(hwnd(), button.id, button.caption, ToPixels(ButtonRect(button))))
       return false;
   }
   // cmdGo keeps the tree's redraw behind a button nobody sees; only the program presses it.
   const RECT go = ToPixels(kGoButton);
-  if (!CreateButton(window_, kGoButtonId, "Go", go)) return false;
-  ShowWindow(GetDlgItem(window_, kGoButtonId), SW_HIDE);
+  if (!CreateButton(hwnd(), kGoButtonId, "Go", go)) return false;
+  ShowWindow(GetDlgItem(hwnd(), kGoButtonId), SW_HIDE);
 
-  rulesStyle_ = {kRulesText, ToColorref(kRulesBackground), DT_LEFT, panelFont_.get()};
-  informationStyle_ = {kInformationText, ToColorref(kInformationBackground), DT_CENTER, panelFont_.get()};
-  rulesPanel_ = CreateTextPanel(window_, kRulesPanelId, ToPixels(kRulesPanel), &rulesStyle_);
-  informationPanel_ = CreateTextPanel(window_, kInformationPanelId, ToPixels(kInformationPanel), &informationStyle_);
-  canvas_ = CreateImageBox(window_, kCanvasId, ToPixels(kCanvas), &tree_);
-  return rulesPanel_ && informationPanel_ && canvas_;
+  return rulesPanel_.Create(hwnd(), kRulesPanelId, ToPixels(kRulesPanel)) &&
+         informationPanel_.Create(hwnd(), kInformationPanelId, ToPixels(kInformationPanel)) &&
+         canvas_.Create(hwnd(), kCanvasId, ToPixels(kCanvas));
 }
 
 // Start-up, in the order the game has always done it.
@@ -153,7 +123,7 @@ bool MainWindow::Load() {
   SetFlashColour(kStartBackground);
   DrawWindowFrame();
   CentreOnScreen();
-  scores_ = ScoreWindows::Load(instance_, window_, [this](const char* file) {
+  scores_ = ScoreWindows::Load(instance_, hwnd(), [this](const char* file) {
     sound_.Play(file, SoundMode::Asynchronous);
   });
   if (!scores_) return false;
@@ -167,7 +137,7 @@ bool MainWindow::Load() {
 void MainWindow::CentreOnScreen() {
   const int left = (GetSystemMetrics(SM_CXSCREEN) - kClientWidth) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - kClientHeight) / 2;
-  SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::OnCommand(int id) {
@@ -198,13 +168,13 @@ void MainWindow::ChangeFieldColour() {
   }
 }
 
-void MainWindow::TogglePanel(HWND shown, HWND other) {
-  ShowWindow(other, SW_HIDE);
-  ShowWindow(shown, IsWindowVisible(shown) ? SW_HIDE : SW_SHOW);
+void MainWindow::TogglePanel(const TextPanel& shown, const TextPanel& other) {
+  ShowWindow(other.hwnd(), SW_HIDE);
+  ShowWindow(shown.hwnd(), IsWindowVisible(shown.hwnd()) ? SW_HIDE : SW_SHOW);
 }
 
-void MainWindow::ToggleSound() { SetDlgItemTextA(window_, kSoundButton, sound_.Toggle()); }
+void MainWindow::ToggleSound() { SetDlgItemTextA(hwnd(), kSoundButton, sound_.Toggle()); }
 
-void MainWindow::Quit() { DestroyWindow(window_); }
+void MainWindow::Quit() { DestroyWindow(hwnd()); }
 
 }  // namespace velmora::window

@@ -10,24 +10,22 @@
 #include "gdi.h"
 #include "scores/score_windows.h"
 #include "sound/sound_player.h"
+#include "window_base.h"
 
 namespace velmora::window {
 
 // Form1: the board, the title, the score, the tree canvas and the button column. It forwards
 // input to the engine and shows what the engine reports through WindowServices.
-class MainWindow final : public WindowServices {
+class MainWindow final : public WindowBase, public WindowServices {
  public:
   // Creates the window hidden and runs the start-up sequence; null when a window or a picture
   // could not be made. `engineRandom` gives the rules their chance and `treeRandom` the tree its
   // shape; the program passes one clock-seeded generator for both.
   static std::unique_ptr<MainWindow> Create(HINSTANCE instance, UniformSource& engineRandom,
                                             UniformSource& treeRandom);
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
   ~MainWindow() override;
 
   void Show(int showCommand);
-  HWND hwnd() const { return window_; }
   Game& game() { return game_; }
 
   // WindowServices.
@@ -46,23 +44,22 @@ class MainWindow final : public WindowServices {
 
  private:
   MainWindow(HINSTANCE instance, UniformSource& engineRandom, UniformSource& treeRandom);
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc, const RECT& area) override;
+  void PaintContent(HDC dc) override;
 
   bool OnCreate();
   bool Load();
   void CentreOnScreen();
   void OnCommand(int id);
   void OnTimer();
-  void OnPaint();
-  void PaintContent(HDC dc);
   void PaintCells(HDC dc);
   void PaintLabels(HDC dc);
   void PaintDragImage(HDC dc);
 
   // Commands of the button column.
   void ChangeFieldColour();
-  void TogglePanel(HWND shown, HWND other);
+  void TogglePanel(const TextPanel& shown, const TextPanel& other);
   void ToggleSound();
   void Quit();
 
@@ -83,17 +80,13 @@ class MainWindow final : public WindowServices {
   std::unique_ptr<ScoreWindows> scores_;
   std::int16_t tenthPlaceScore_ = 0;
 
-  HWND window_ = nullptr;
-  HWND canvas_ = nullptr;
-  HWND rulesPanel_ = nullptr;
-  HWND informationPanel_ = nullptr;
-
   MemoryImage background_;  // the persistent background: window colour and frame lines
   MemoryImage composed_;    // everything of Form1's own client area, blitted in one go
   MemoryImage templates_;   // picF: the ten template pictures side by side
   MemoryImage tree_;
   Font titleFont_, scoreFont_, buttonFont_, panelFont_;
-  TextPanelStyle rulesStyle_{}, informationStyle_{};
+  TextPanel rulesPanel_, informationPanel_;
+  ImageBox canvas_;
 
   Rgb backColour_;
   std::string scoreText_;

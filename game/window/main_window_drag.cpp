@@ -8,7 +8,7 @@ namespace velmora::window {
 
 int MainWindow::CellAt(POINT at) const {
   // A visible panel or button over the point takes the drop, not the cell under it.
-  if (ChildWindowFromPointEx(window_, at, CWP_SKIPINVISIBLE) != window_) return -1;
+  if (ChildWindowFromPointEx(hwnd(), at, CWP_SKIPINVISIBLE) != hwnd()) return -1;
   for (int i = 0; i < kCellCount; ++i) {
     const RECT cell = CellRect(i);
     if (PtInRect(&cell, at)) return i;
@@ -30,19 +30,19 @@ void MainWindow::OnLeftButtonDown(POINT at) {
   dragGrab_ = {at.x - from.left, at.y - from.top};
   dragAt_ = at;
   // Escape must reach this window, wherever the keyboard focus was.
-  SetFocus(window_);
-  SetCapture(window_);
+  SetFocus(hwnd());
+  SetCapture(hwnd());
   const RECT image = DragImageRect();
-  InvalidateRect(window_, &image, FALSE);
+  InvalidateRect(hwnd(), &image, FALSE);
 }
 
 void MainWindow::OnMouseMove(POINT at) {
   if (!Dragging()) return;
   RECT image = DragImageRect();
-  InvalidateRect(window_, &image, FALSE);
+  InvalidateRect(hwnd(), &image, FALSE);
   dragAt_ = at;
   image = DragImageRect();
-  InvalidateRect(window_, &image, FALSE);
+  InvalidateRect(hwnd(), &image, FALSE);
 }
 
 void MainWindow::OnLeftButtonUp(POINT at) {
@@ -59,10 +59,10 @@ void MainWindow::CancelDrag() {
 
 void MainWindow::EndDrag() {
   const RECT image = DragImageRect();
-  InvalidateRect(window_, &image, FALSE);
+  InvalidateRect(hwnd(), &image, FALSE);
   // Cleared before the capture goes, so the capture-changed message finds no drag to cancel.
   dragSource_ = -1;
-  if (GetCapture() == window_) ReleaseCapture();
+  if (GetCapture() == hwnd()) ReleaseCapture();
 }
 
 }  // namespace velmora::window

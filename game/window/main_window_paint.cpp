@@ -16,17 +16,15 @@ void BlitTemplate(HDC dc, const MemoryImage& store, int templateIndex, int left,
 
 }  // namespace
 
-void MainWindow::OnPaint() {
-  const PaintScope paint(window_);
-  const RECT& area = paint.area();
+void MainWindow::Paint(HDC dc, const RECT& area) {
   // Composed off-screen first, so a dragged picture never flickers over the cells; only the part
   // to be painted, so a drag's small moves stay cheap.
-  const int saved = SaveDC(composed_.dc());
-  IntersectClipRect(composed_.dc(), area.left, area.top, area.right, area.bottom);
-  PaintContent(composed_.dc());
-  RestoreDC(composed_.dc(), saved);
-  BitBlt(paint.dc(), area.left, area.top, area.right - area.left, area.bottom - area.top,
-         composed_.dc(), area.left, area.top, SRCCOPY);
+  {
+    const ClipScope clip(composed_.dc(), area);
+    PaintContent(composed_.dc());
+  }
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, composed_.dc(),
+         area.left, area.top, SRCCOPY);
 }
 
 void MainWindow::PaintContent(HDC dc) {

@@ -29,28 +29,28 @@ void MainWindow::PlaySoundFile(const char* file, SoundMode mode) { sound_.Play(f
 void MainWindow::RedrawTree() {
   treeRandom_.Reseed();
   tree_.Fill(ToColorref(kPaleGreen));
-  InvalidateRect(canvas_, nullptr, FALSE);
+  InvalidateRect(canvas_.hwnd(), nullptr, FALSE);
   PaintPendingWindows();
   PaintTree(tree_.dc(), tree_.width(), tree_.height(), treeRandom_);
-  InvalidateRect(canvas_, nullptr, FALSE);
+  InvalidateRect(canvas_.hwnd(), nullptr, FALSE);
 }
 
 void MainWindow::ShowScore(const std::string& text) {
   scoreText_ = text;
   const RECT score = ToPixels(kScore);
-  InvalidateRect(window_, &score, FALSE);
+  InvalidateRect(hwnd(), &score, FALSE);
 }
 
 void MainWindow::SetFlashColour(Rgb colour) {
   // A new background colour wipes whatever was drawn on the background, the frame too.
   backColour_ = colour;
   background_.Fill(ToColorref(colour));
-  InvalidateRect(window_, nullptr, FALSE);
+  InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
 void MainWindow::DrawWindowFrame() {
   DrawWindowFrameLines(background_.dc());
-  InvalidateRect(window_, nullptr, FALSE);
+  InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
 void MainWindow::SetTimerEnabled(bool enabled) {
@@ -58,27 +58,27 @@ void MainWindow::SetTimerEnabled(bool enabled) {
   if (enabled == timerEnabled_) return;
   timerEnabled_ = enabled;
   if (enabled) {
-    SetTimer(window_, kTimerId, kTimerInterval, nullptr);
+    SetTimer(hwnd(), kTimerId, kTimerInterval, nullptr);
   } else {
-    KillTimer(window_, kTimerId);
+    KillTimer(hwnd(), kTimerId);
   }
 }
 
 void MainWindow::CellChanged(int index) {
   const RECT cell = CellRect(index);
-  InvalidateRect(window_, &cell, FALSE);
+  InvalidateRect(hwnd(), &cell, FALSE);
 }
 
 void MainWindow::HidePanels() {
-  ShowWindow(rulesPanel_, SW_HIDE);
-  ShowWindow(informationPanel_, SW_HIDE);
+  ShowWindow(rulesPanel_.hwnd(), SW_HIDE);
+  ShowWindow(informationPanel_.hwnd(), SW_HIDE);
 }
 
 void MainWindow::SetStartButtonVisible(bool visible) {
-  ShowWindow(GetDlgItem(window_, kStartButton), visible ? SW_SHOW : SW_HIDE);
+  ShowWindow(GetDlgItem(hwnd(), kStartButton), visible ? SW_SHOW : SW_HIDE);
 }
 
-void MainWindow::FocusStartButton() { SetFocus(GetDlgItem(window_, kStartButton)); }
+void MainWindow::FocusStartButton() { SetFocus(GetDlgItem(hwnd(), kStartButton)); }
 
 std::int16_t MainWindow::TenthPlaceScore() { return tenthPlaceScore_; }
 

@@ -7,13 +7,9 @@
 
 #include <vector>
 
+#include "twips.h"
+
 namespace velmora::window::high_scores {
-
-struct TwipRect {
-  int left, top, width, height;
-};
-
-inline constexpr int kTwipsPerPixel = 15;
 
 enum class ControlKind { Label, TextBox, Button };
 

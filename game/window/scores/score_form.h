@@ -13,11 +13,12 @@
 #include <string>
 
 #include "form_layouts.h"
-#include "gdi_object.h"
+#include "gdi.h"
+#include "window_base.h"
 
 namespace velmora::window::high_scores {
 
-class ScoreForm {
+class ScoreForm final : public WindowBase {
  public:
   using CommandHandler = std::function<void(int controlId)>;
 
@@ -25,11 +26,6 @@ class ScoreForm {
   // in front of it and out of the taskbar.
   static std::unique_ptr<ScoreForm> Create(HINSTANCE instance, HWND owner, const FormLayout& layout,
                                            CommandHandler onButton);
-  ScoreForm(const ScoreForm&) = delete;
-  ScoreForm& operator=(const ScoreForm&) = delete;
-  ~ScoreForm();
-
-  HWND window() const { return window_; }
   void SetText(int controlId, const std::string& text) const;
   std::string Text(int controlId) const;
   // Shows the window without making it modal and gives `focusId` the keyboard focus.
@@ -38,18 +34,16 @@ class ScoreForm {
 
  private:
   ScoreForm(FormLayout layout, CommandHandler onButton);
-  bool CreateControls(HINSTANCE instance);
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void PaintContent(HDC dc) const;
+  bool CreateControls();
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PaintContent(HDC dc) override;
   LRESULT OnControlColour(UINT message, HDC dc, HWND control);
   HBRUSH BrushFor(COLORREF colour);
 
   FormLayout layout_;
   CommandHandler onButton_;
-  HWND window_ = nullptr;
-  GdiObject<HFONT> font_;
-  std::map<COLORREF, GdiObject<HBRUSH>> brushes_;
+  Font font_;
+  std::map<COLORREF, Brush> brushes_;
 };
 
 }  // namespace velmora::window::high_scores

@@ -78,7 +78,7 @@ class HighScoreWindows final : public ScoreWindows {
     const HighScoreEntry entry = scores::MakeEntry(offeredScore_, prompt_->Text(kNameBox), Today());
     const std::optional<HighScoreTable> table = file_.AddEntry(entry);
     // On failure the prompt stays open with the name, so the player can try again.
-    if (!table) return Complain(prompt_->window(), kCannotWrite);
+    if (!table) return Complain(prompt_->hwnd(), kCannotWrite);
     prompt_->SetText(kNameBox, "");
     prompt_->Hide();
     ShowTable(*table);

@@ -43,6 +43,11 @@ void FillSolid(HDC dc, const RECT& area, COLORREF colour) {
   SetBkColor(dc, previous);
 }
 
+void FrameSolid(HDC dc, const RECT& area, COLORREF colour) {
+  const Brush brush(CreateSolidBrush(colour));
+  FrameRect(dc, &area, brush.get());
+}
+
 Font CreateSansSerif(int hundredthsOfPoint, bool bold) {
   const int height = -MulDiv(hundredthsOfPoint, 96, 7200);
   return Font(CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,

@@ -53,6 +53,22 @@ class Selection {
   HGDIOBJ previous_;
 };
 
+// Keeps a DC's clip region, current position and selections for one scope and narrows the clip
+// region to `area` meanwhile.
+class ClipScope {
+ public:
+  ClipScope(HDC dc, const RECT& area) : dc_(dc), saved_(SaveDC(dc)) {
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+  }
+  ClipScope(const ClipScope&) = delete;
+  ClipScope& operator=(const ClipScope&) = delete;
+  ~ClipScope() { RestoreDC(dc_, saved_); }
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
 // BeginPaint/EndPaint for one WM_PAINT.
 class PaintScope {
  public:
@@ -96,6 +112,8 @@ class MemoryImage {
 // A one-pixel pen line from `from` to `to`, the end point excluded as LineTo draws it.
 void DrawLine(HDC dc, POINT from, POINT to, COLORREF colour);
 void FillSolid(HDC dc, const RECT& area, COLORREF colour);
+// A one-pixel frame just inside `area`.
+void FrameSolid(HDC dc, const RECT& area, COLORREF colour);
 // MS Sans Serif at a size in hundredths of a point (8.25 pt is 825), at 96 dpi.
 Font CreateSansSerif(int hundredthsOfPoint, bool bold = false);
 

@@ -6,13 +6,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "../tests/seeded_random.h"
+#include "clock_random.h"
+#include "gdi.h"
 #include "tree_canvas.h"
 #include "tree_drawing.h"
 
 namespace {
 
-using velmora::window::testing::SeededRandom;
+using velmora::ClockRandom;
 
 constexpr int kCanvasPx = 148;
 constexpr int kRedraws = 200;
@@ -27,7 +28,7 @@ template <typename Redraw>
 double MedianMilliseconds(Redraw redraw) {
   std::vector<double> times;
   for (int i = 0; i < kRedraws; ++i) {
-    SeededRandom random(static_cast<unsigned>(i));
+    ClockRandom random(static_cast<unsigned>(i));
     LARGE_INTEGER start;
     LARGE_INTEGER end;
     QueryPerformanceCounter(&start);
@@ -42,17 +43,15 @@ double MedianMilliseconds(Redraw redraw) {
 }  // namespace
 
 int main() {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, kCanvasPx, kCanvasPx);
-  HGDIOBJ original = SelectObject(dc, bitmap);
+  const velmora::window::MemoryImage image(kCanvasPx, kCanvasPx);
+  const HDC dc = image.dc();
 
   long segments = 0;
-  const double algorithm = MedianMilliseconds([&](SeededRandom& random) {
+  const double algorithm = MedianMilliseconds([&](ClockRandom& random) {
     velmora::window::DrawTree(kCanvasPx * 15, kCanvasPx * 15, random,
                               [&](const velmora::window::TreeSegment&) { ++segments; });
   });
-  const double paint = MedianMilliseconds([&](SeededRandom& random) {
+  const double paint = MedianMilliseconds([&](ClockRandom& random) {
     velmora::window::PaintTree(dc, kCanvasPx, kCanvasPx, random);
     GdiFlush();
   });
@@ -60,10 +59,5 @@ int main() {
               segments / kRedraws);
   std::printf("algorithm alone: %.3f ms median; PaintTree into a memory DC: %.3f ms median (%.1fx)\n",
               algorithm, paint, paint / algorithm);
-
-  SelectObject(dc, original);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
   return 0;
 }

@@ -7,7 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "seeded_random.h"
+#include "clock_random.h"
+#include "gdi.h"
 #include "tree_canvas.h"
 
 namespace velmora::window {
@@ -22,36 +23,16 @@ constexpr std::uint32_t kPen = 0x008000;
 // Paints one tree per seed, in turn, into a magenta 32-bit bitmap and returns its pixels, top row
 // first.
 std::vector<std::uint32_t> PaintedPixels(std::initializer_list<std::uint32_t> seeds) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = kSide;
-  info.bmiHeader.biHeight = -kSide;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  EXPECT_NE(bitmap, nullptr);
-  if (!bitmap) {
-    DeleteDC(dc);
-    return {};
-  }
-  HGDIOBJ original = SelectObject(dc, bitmap);
-  auto* pixels = static_cast<std::uint32_t*>(bits);
-  std::fill(pixels, pixels + kSide * kSide, kOutside);
-
+  MemoryImage image(kSide, kSide);
+  EXPECT_TRUE(image.valid());
+  if (!image.valid()) return {};
+  std::fill(image.Row(0), image.Row(kSide), kOutside);
   for (std::uint32_t seed : seeds) {
-    testing::SeededRandom random(seed);
-    PaintTree(dc, kCanvas, kCanvas, random);
+    ClockRandom random(seed);
+    PaintTree(image.dc(), kCanvas, kCanvas, random);
   }
   GdiFlush();
-  std::vector<std::uint32_t> result(pixels, pixels + kSide * kSide);
-
-  SelectObject(dc, original);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return result;
+  return std::vector<std::uint32_t>(image.Row(0), image.Row(kSide));
 }
 
 TEST(TreeCanvas, PaintsOnlyItsAreaInTheTwoTreeColoursWithTheTrunkAtTheBottomCentre) {

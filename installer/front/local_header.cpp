@@ -1,30 +1,14 @@
 #include "local_header.h"
 
-#include <cstdlib>
-
-#include "zip_signatures.h"
+#include "scoped.h"
 
 namespace zendrix {
 namespace {
 
-constexpr std::uint32_t kDescriptorSize = 16;
-constexpr std::uint32_t kUnsignedDescriptorSize = 12;
 constexpr std::int32_t kScanChunk = 32768;
 
 bool StartsLocalHeader(std::uint32_t signature) {
   return signature == LocalHeaderSignature() || signature == kOddLocalHeaderSignature;
-}
-
-void Decode(const std::uint8_t* bytes, LocalHeader& header) {
-  header.flags = ReadLe16(bytes + 6);
-  header.method = ReadLe16(bytes + 8);
-  header.dosTime = ReadLe16(bytes + 10);
-  header.dosDate = ReadLe16(bytes + 12);
-  header.crc = ReadLe32(bytes + 14);
-  header.compressedSize = ReadLe32(bytes + 18);
-  header.uncompressedSize = ReadLe32(bytes + 22);
-  header.nameLength = ReadLe16(bytes + 26);
-  header.extraLength = ReadLe16(bytes + 28);
 }
 
 std::int32_t ReadAt(Package& package, std::uint32_t position, std::uint8_t* bytes,
@@ -48,7 +32,7 @@ HeaderRead ReadLocalHeader(Package& package, std::uint32_t position, LocalHeader
     if (!StartsLocalHeader(signature)) return HeaderRead::kEnd;
     if (read < static_cast<std::int32_t>(kLocalHeaderSize)) return HeaderRead::kTruncated;
     header.position = position;
-    Decode(bytes, header);
+    DecodeLocalHeader(bytes, header);
     return HeaderRead::kEntry;
   }
 }
@@ -69,7 +53,8 @@ std::uint32_t DescriptorLength(Package& package, const LocalHeader& header) {
 bool FindDataDescriptor(Package& package, LocalHeader& header) {
   // The chunk, behind the last bytes of the previous one that could still start a descriptor.
   constexpr std::int32_t kKept = kDescriptorSize - 1;
-  auto* buffer = static_cast<std::uint8_t*>(std::malloc(kScanChunk + kKept));
+  const ScopedBuffer scratch(kScanChunk + kKept);
+  std::uint8_t* const buffer = scratch.Get();
   if (buffer == nullptr) return false;
   const std::uint32_t dataStart = header.DataStart();
   std::uint32_t bufferStart = dataStart;  // package offset of buffer[0]
@@ -94,8 +79,26 @@ bool FindDataDescriptor(Package& package, LocalHeader& header) {
     bufferStart += static_cast<std::uint32_t>(available - kept);
     if (!found) read = package.Read(buffer + kept, kScanChunk);
   }
-  std::free(buffer);
   return found;
+}
+
+bool HasSizes(Package& package, LocalHeader& header) {
+  return (header.flags & kDescriptorFlag) == 0 || header.compressedSize != 0 ||
+         FindDataDescriptor(package, header);
+}
+
+WalkEnd WalkEntries(Package& package, std::uint32_t start, EntryVisitor& visitor) {
+  LocalHeader header;
+  for (std::uint32_t position = start;;) {
+    const HeaderRead read = ReadLocalHeader(package, position, header);
+    if (read == HeaderRead::kEnd) return WalkEnd::kEnd;
+    if (read == HeaderRead::kTruncated) return WalkEnd::kTruncated;
+    if (!visitor.Visit(header)) return WalkEnd::kStopped;
+    const std::uint64_t dataEnd = std::uint64_t{header.DataStart()} + header.compressedSize;
+    if (dataEnd > 0x7FFFFFFFu) return WalkEnd::kEnd;
+    position = static_cast<std::uint32_t>(dataEnd);
+    if ((header.flags & kDescriptorFlag) != 0) position += DescriptorLength(package, header);
+  }
 }
 
 }  // namespace zendrix

@@ -1,5 +1,7 @@
 #include "pe_image_size.h"
 
+#include "zip_format.h"
+
 namespace zendrix {
 namespace {
 

@@ -1,15 +1,11 @@
 #include "tail_check.h"
 
-#include <cstdlib>
-
 #include "package_header.h"
-#include "zip_signatures.h"
+#include "scoped.h"
+#include "zip_format.h"
 
 namespace zendrix {
 namespace {
-
-constexpr std::uint32_t kEndRecordSize = 22;
-constexpr std::uint32_t kCommentLengthOffset = 20;
 
 bool ReadAt(Package& package, std::uint32_t offset, std::uint8_t* buffer, std::uint32_t count) {
   return package.Seek(static_cast<std::int32_t>(offset)) == static_cast<std::int32_t>(offset) &&
@@ -21,7 +17,7 @@ bool HasEndRecordReachingTheEnd(const std::uint8_t* tail, std::uint32_t n, std::
   const std::uint32_t signature = EndRecordSignature();
   for (std::uint32_t i = 0; i + kEndRecordSize <= n; ++i) {
     if (ReadLe32(tail + i) != signature) continue;
-    const std::uint32_t comment = ReadLe16(tail + i + kCommentLengthOffset);
+    const std::uint32_t comment = ReadLe16(tail + i + kEndRecordCommentLengthField);
     if (size <= size - n + i + kEndRecordSize + comment) return true;
   }
   return false;
@@ -41,11 +37,9 @@ bool VerifyPackageTail(Package& package) {
     return true;
   }
 
-  auto* tail = static_cast<std::uint8_t*>(std::malloc(n));
-  if (tail == nullptr) return false;
-  const bool sound = ReadAt(package, size - n, tail, n) && HasEndRecordReachingTheEnd(tail, n, size);
-  std::free(tail);
-  return sound;
+  const ScopedBuffer tail(n);
+  return tail.Get() != nullptr && ReadAt(package, size - n, tail.Get(), n) &&
+         HasEndRecordReachingTheEnd(tail.Get(), n, size);
 }
 
 }  // namespace zendrix

@@ -11,16 +11,4 @@ volatile std::uint32_t endRecordAbove = 0x06054B51u;
 std::uint32_t LocalHeaderSignature() { return localHeaderAbove - 1u; }
 std::uint32_t EndRecordSignature() { return endRecordAbove - 1u; }
 
-void DecodeLocalHeader(const std::uint8_t* bytes, LocalHeader& header) {
-  header.flags = ReadLe16(bytes + 6);
-  header.method = ReadLe16(bytes + 8);
-  header.dosTime = ReadLe16(bytes + 10);
-  header.dosDate = ReadLe16(bytes + 12);
-  header.crc = ReadLe32(bytes + 14);
-  header.compressedSize = ReadLe32(bytes + 18);
-  header.uncompressedSize = ReadLe32(bytes + 22);
-  header.nameLength = ReadLe16(bytes + 26);
-  header.extraLength = ReadLe16(bytes + 28);
-}
-
 }  // namespace zendrix

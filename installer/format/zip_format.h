@@ -75,6 +75,16 @@ struct LocalHeader {
 
 // The fields of a local header from "flags" on; `bytes` starts at the signature (a central
 // directory header: two bytes after its signature).
-void DecodeLocalHeader(const std::uint8_t* bytes, LocalHeader& header);
+inline void DecodeLocalHeader(const std::uint8_t* bytes, LocalHeader& header) {
+  header.flags = ReadLe16(bytes + 6);
+  header.method = ReadLe16(bytes + 8);
+  header.dosTime = ReadLe16(bytes + 10);
+  header.dosDate = ReadLe16(bytes + 12);
+  header.crc = ReadLe32(bytes + 14);
+  header.compressedSize = ReadLe32(bytes + 18);
+  header.uncompressedSize = ReadLe32(bytes + 22);
+  header.nameLength = ReadLe16(bytes + 26);
+  header.extraLength = ReadLe16(bytes + 28);
+}
 
 }  // namespace zendrix

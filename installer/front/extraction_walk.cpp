@@ -127,10 +127,7 @@ EntryResult ExtractFile(Walk& walk, const LocalHeader& header, PathText& path) {
   ScopedFile file(walk.files, walk.files.CreateForWriting(path.text));
   if (file.Get() == nullptr) return Fail(walk, path.text, texts::kCannotOpenFile);
   ShowProgress(walk, path.text);
-  if (!walk.state.ExtractedFiles.Add(path.text)) {
-    file.Close();
-    return Fail(walk, texts::kExtractionError, texts::kError);
-  }
+  if (!walk.state.ExtractedFiles.Add(path.text)) return Fail(walk, texts::kExtractionError, texts::kError);
 
   // The unlock read the encryption header; a plain entry starts at its data.
   if (!encrypted) walk.package.Seek(static_cast<std::int32_t>(header.DataStart()));
@@ -165,23 +162,6 @@ EntryResult ExtractEntry(Walk& walk, LocalHeader& header) {
   return ExtractFile(walk, header, path);
 }
 
-// Counts what became of the entries; the first failure ends the walk.
-class Extraction final : public EntryVisitor {
- public:
-  explicit Extraction(Walk& walk) : walk_(walk) {}
-  bool Visit(LocalHeader& header) override {
-    const EntryResult result = ExtractEntry(walk_, header);
-    if (result == EntryResult::kSkipped) skipped = true;
-    if (result == EntryResult::kDone) extracted = true;
-    return result != EntryResult::kFailed;
-  }
-  bool skipped = false;
-  bool extracted = false;
-
- private:
-  Walk& walk_;
-};
-
 }  // namespace
 
 void ExtractEntries(Package& package, FileSystem& files, InstallerUi& ui, PasswordPrompt& prompt,
@@ -193,13 +173,21 @@ void ExtractEntries(Package& package, FileSystem& files, InstallerUi& ui, Passwo
     return;
   }
   Walk walk{package, files, ui, prompt, state, {}};
-  Extraction extraction(walk);
-  switch (WalkEntries(package, static_cast<std::uint32_t>(state.ArchiveStart), extraction)) {
+  bool skipped = false;
+  bool extracted = false;
+  // The first failure ends the walk.
+  const auto extract = [&](LocalHeader& header) {
+    const EntryResult result = ExtractEntry(walk, header);
+    if (result == EntryResult::kSkipped) skipped = true;
+    if (result == EntryResult::kDone) extracted = true;
+    return result != EntryResult::kFailed;
+  };
+  switch (WalkEntries(package, static_cast<std::uint32_t>(state.ArchiveStart), extract)) {
     case WalkEnd::kEnd: break;
     case WalkEnd::kStopped: return;
     case WalkEnd::kTruncated: ui.ShowError(texts::kTruncatedEntry, texts::kError); return;
   }
-  if (extraction.skipped || !extraction.extracted) {
+  if (skipped || !extracted) {
     // An entry that no password opened is missing from the installation; a package in which no
     // entry was found installs nothing.
     ui.ShowError(texts::kExtractionError, texts::kError);

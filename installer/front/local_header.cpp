@@ -11,18 +11,12 @@ bool StartsLocalHeader(std::uint32_t signature) {
   return signature == LocalHeaderSignature() || signature == kOddLocalHeaderSignature;
 }
 
-std::int32_t ReadAt(Package& package, std::uint32_t position, std::uint8_t* bytes,
-                    std::int32_t count) {
-  if (position > 0x7FFFFFFFu || package.Seek(static_cast<std::int32_t>(position)) < 0) return 0;
-  return package.Read(bytes, count);
-}
-
 }  // namespace
 
 HeaderRead ReadLocalHeader(Package& package, std::uint32_t position, LocalHeader& header) {
   for (;;) {
     std::uint8_t bytes[kLocalHeaderSize];
-    const std::int32_t read = ReadAt(package, position, bytes, kLocalHeaderSize);
+    const std::int32_t read = package.ReadAt(position, bytes, kLocalHeaderSize);
     if (read < 4) return HeaderRead::kEnd;
     const std::uint32_t signature = ReadLe32(bytes);
     if (signature == kDataDescriptorSignature && read >= static_cast<std::int32_t>(kDescriptorSize)) {
@@ -40,7 +34,7 @@ HeaderRead ReadLocalHeader(Package& package, std::uint32_t position, LocalHeader
 std::uint32_t DescriptorLength(Package& package, const LocalHeader& header) {
   std::uint8_t bytes[kDescriptorSize];
   const std::int32_t read =
-      ReadAt(package, header.DataStart() + header.compressedSize, bytes, kDescriptorSize);
+      package.ReadAt(header.DataStart() + header.compressedSize, bytes, kDescriptorSize);
   if (read >= 4 && ReadLe32(bytes) == kDataDescriptorSignature) return kDescriptorSize;
   const bool holdsEntry = read >= static_cast<std::int32_t>(kUnsignedDescriptorSize) &&
                           ReadLe32(bytes) == header.crc &&
@@ -60,7 +54,7 @@ bool FindDataDescriptor(Package& package, LocalHeader& header) {
   std::uint32_t bufferStart = dataStart;  // package offset of buffer[0]
   std::int32_t kept = 0;
   bool found = false;
-  std::int32_t read = ReadAt(package, dataStart, buffer, kScanChunk);
+  std::int32_t read = package.ReadAt(dataStart, buffer, kScanChunk);
   while (!found && read > 0) {
     const std::int32_t available = kept + read;
     for (std::int32_t i = 0; i + static_cast<std::int32_t>(kDescriptorSize) <= available; ++i) {
@@ -80,25 +74,6 @@ bool FindDataDescriptor(Package& package, LocalHeader& header) {
     if (!found) read = package.Read(buffer + kept, kScanChunk);
   }
   return found;
-}
-
-bool HasSizes(Package& package, LocalHeader& header) {
-  return (header.flags & kDescriptorFlag) == 0 || header.compressedSize != 0 ||
-         FindDataDescriptor(package, header);
-}
-
-WalkEnd WalkEntries(Package& package, std::uint32_t start, EntryVisitor& visitor) {
-  LocalHeader header;
-  for (std::uint32_t position = start;;) {
-    const HeaderRead read = ReadLocalHeader(package, position, header);
-    if (read == HeaderRead::kEnd) return WalkEnd::kEnd;
-    if (read == HeaderRead::kTruncated) return WalkEnd::kTruncated;
-    if (!visitor.Visit(header)) return WalkEnd::kStopped;
-    const std::uint64_t dataEnd = std::uint64_t{header.DataStart()} + header.compressedSize;
-    if (dataEnd > 0x7FFFFFFFu) return WalkEnd::kEnd;
-    position = static_cast<std::uint32_t>(dataEnd);
-    if ((header.flags & kDescriptorFlag) != 0) position += DescriptorLength(package, header);
-  }
 }
 
 }  // namespace zendrix

@@ -32,26 +32,33 @@ bool FindDataDescriptor(Package& package, LocalHeader& header);
 
 // True when `header` holds the entry's sizes, taken from its descriptor when the writer left
 // them out of the header (kDescriptorFlag and no compressed size); false when there is none.
-bool HasSizes(Package& package, LocalHeader& header);
-
-// What the walk does with each entry it finds.
-class EntryVisitor {
- public:
-  // The entry at header.position; answers false to end the walk. The visitor may read and
-  // move in the package, and may fill in the sizes (HasSizes); the walk goes on after them.
-  virtual bool Visit(LocalHeader& header) = 0;
-
- protected:
-  ~EntryVisitor() = default;
-};
+inline bool HasSizes(Package& package, LocalHeader& header) {
+  return (header.flags & kDescriptorFlag) == 0 || header.compressedSize != 0 ||
+         FindDataDescriptor(package, header);
+}
 
 enum class WalkEnd {
-  kEnd,        // no further local header, or the next would lie beyond what the stub can seek
+  kEnd,        // no further local header
   kTruncated,  // a local header signature whose header the package cuts short
   kStopped,    // the visitor ended the walk
 };
 
-// Visits every entry from `start`, stepping over each entry's data and descriptor.
-WalkEnd WalkEntries(Package& package, std::uint32_t start, EntryVisitor& visitor);
+// Calls visit(LocalHeader&) for every entry from `start`, stepping over each entry's data and
+// descriptor; a visit that answers false ends the walk, and must for an entry whose data ends
+// beyond what the installer can seek to. The visitor may read and move in the package, and may
+// fill in the sizes (HasSizes); the walk goes on after them. (A template, so that the stub's one
+// walk costs no call through a table.)
+template <typename Visit>
+WalkEnd WalkEntries(Package& package, std::uint32_t start, Visit visit) {
+  LocalHeader header;
+  for (std::uint32_t position = start;;) {
+    const HeaderRead read = ReadLocalHeader(package, position, header);
+    if (read == HeaderRead::kEnd) return WalkEnd::kEnd;
+    if (read == HeaderRead::kTruncated) return WalkEnd::kTruncated;
+    if (!visit(header)) return WalkEnd::kStopped;
+    position = header.DataStart() + header.compressedSize;
+    if ((header.flags & kDescriptorFlag) != 0) position += DescriptorLength(package, header);
+  }
+}
 
 }  // namespace zendrix

@@ -53,16 +53,13 @@ StartUpResult Corrupt(InstallerUi& ui) {
 }  // namespace
 
 PackageHeaderRead ReadPackageHeader(Package& package, std::uint32_t offset, PackageHeader& header) {
-  const auto at = static_cast<std::int32_t>(offset);
-  std::uint8_t bytes[kPackageHeaderSize] = {};
-  if (package.Seek(at) != at || package.Read(bytes, 3) != 3 ||
-      std::memcmp(bytes, kPackageMagic, sizeof kPackageMagic) != 0) {
+  std::uint8_t bytes[kPackageHeaderSize];  // compared and decoded only as far as it was read
+  const std::int32_t read = package.ReadAt(offset, bytes, kPackageHeaderSize);
+  if (read < 3 || std::memcmp(bytes, kPackageMagic, sizeof kPackageMagic) != 0) {
     return PackageHeaderRead::kNone;
   }
   // Past the magic, a header cut short is a damaged package, not a missing one.
-  if (package.Read(bytes + 3, kPackageHeaderSize - 3) != kPackageHeaderSize - 3) {
-    return PackageHeaderRead::kCut;
-  }
+  if (read != kPackageHeaderSize) return PackageHeaderRead::kCut;
   DecodePackageHeader(bytes, header);
   return PackageHeaderRead::kRead;
 }

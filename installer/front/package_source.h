@@ -15,6 +15,10 @@ class Package : public ByteSource {
   virtual std::int32_t Seek(std::int32_t offset) = 0;
   virtual std::uint32_t Size() const = 0;
 
+  // Reads `count` bytes from `offset`; answers how many were read, 0 when the offset is beyond
+  // what the installer can seek to.
+  std::int32_t ReadAt(std::uint32_t offset, std::uint8_t* bytes, std::int32_t count);
+
  protected:
   ~Package() = default;
 };

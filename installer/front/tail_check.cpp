@@ -7,11 +7,6 @@
 namespace zendrix {
 namespace {
 
-bool ReadAt(Package& package, std::uint32_t offset, std::uint8_t* buffer, std::uint32_t count) {
-  return package.Seek(static_cast<std::int32_t>(offset)) == static_cast<std::int32_t>(offset) &&
-         package.Read(buffer, static_cast<std::int32_t>(count)) == static_cast<std::int32_t>(count);
-}
-
 // Lowest first: the first end record whose comment reaches the end of the file wins.
 bool HasEndRecordReachingTheEnd(const std::uint8_t* tail, std::uint32_t n, std::uint32_t size) {
   const std::uint32_t signature = EndRecordSignature();
@@ -31,14 +26,14 @@ bool VerifyPackageTail(Package& package) {
   if (n <= kEndRecordSize) return false;
 
   std::uint8_t last[4];
-  if (!ReadAt(package, size - 4, last, 4)) return false;
+  if (package.ReadAt(size - 4, last, 4) != 4) return false;
   if (last[0] == kPackageTrailer[0] && last[1] == kPackageTrailer[1] &&
       last[2] == kPackageTrailer[2]) {
     return true;
   }
 
   const ScopedBuffer tail(n);
-  return tail.Get() != nullptr && ReadAt(package, size - n, tail.Get(), n) &&
+  return tail.Get() != nullptr && package.ReadAt(size - n, tail.Get(), static_cast<std::int32_t>(n)) == static_cast<std::int32_t>(n) &&
          HasEndRecordReachingTheEnd(tail.Get(), n, size);
 }
 

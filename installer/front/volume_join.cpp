@@ -74,12 +74,14 @@ bool JoinVolumes(FileSystem& files, InstallerUi& ui, const char* ownPath, Instal
   state.VolumeIndex = 0;
   std::strncpy(state.VolumePath, ownPath, sizeof state.VolumePath - 1);
 
-  ScopedFile joined(files, state.ErrorFlag ? nullptr : files.CreateForWriting(state.JoinedPackagePath));
-  if (joined.Get() == nullptr) {
-    state.ErrorFlag = true;
-  } else {
-    CopyVolumes(files, ui, joined.Get(), state);
-    joined.Close();
+  {  // the joined file is closed at the end of this block, before it is read
+    const ScopedFile joined(files, state.ErrorFlag ? nullptr
+                                                   : files.CreateForWriting(state.JoinedPackagePath));
+    if (joined.Get() == nullptr) {
+      state.ErrorFlag = true;
+    } else {
+      CopyVolumes(files, ui, joined.Get(), state);
+    }
   }
   if (state.ErrorFlag) {
     ui.ShowError(texts::kJoinFailed, texts::kError);

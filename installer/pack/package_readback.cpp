@@ -11,34 +11,6 @@
 #include "volume_name.h"
 
 namespace zendrix::pack {
-namespace {
-
-// Everything the stub's walk finds, with its name as stored.
-class EntryCollector final : public EntryVisitor {
- public:
-  explicit EntryCollector(JoinedVolumes& volumes) : volumes_(volumes) {}
-  bool Visit(LocalHeader& header) override {
-    NamedEntry entry;
-    entry.name.resize(header.nameLength);
-    if (volumes_.ReadAt(header.position + kLocalHeaderSize,
-                        reinterpret_cast<std::uint8_t*>(entry.name.data()),
-                        entry.name.size()) != entry.name.size()) {
-      throw PackError("the package ends inside the entry header at offset " +
-                      std::to_string(header.position));
-    }
-    // Without its sizes the stub cannot know where the entry ends, and stops there.
-    entry.sized = HasSizes(volumes_, header);
-    entry.header = header;
-    entries.push_back(std::move(entry));
-    return entries.back().sized;
-  }
-  std::vector<NamedEntry> entries;
-
- private:
-  JoinedVolumes& volumes_;
-};
-
-}  // namespace
 
 JoinedVolumes::JoinedVolumes(const std::filesystem::path& first) { Add(first); }
 
@@ -133,11 +105,28 @@ PackageContents ReadPackageContents(JoinedVolumes& volumes) {
 }
 
 std::vector<NamedEntry> WalkLocalEntries(JoinedVolumes& volumes, std::uint32_t zipStart) {
-  EntryCollector collector(volumes);
-  if (WalkEntries(volumes, zipStart, collector) == WalkEnd::kTruncated) {
+  std::vector<NamedEntry> entries;
+  const auto collect = [&](LocalHeader& header) {
+    NamedEntry entry;
+    entry.name.resize(header.nameLength);
+    if (volumes.ReadAt(header.position + kLocalHeaderSize,
+                       reinterpret_cast<std::uint8_t*>(entry.name.data()),
+                       entry.name.size()) != entry.name.size()) {
+      throw PackError("the package ends inside the entry header at offset " +
+                      std::to_string(header.position));
+    }
+    // Without its sizes the stub cannot know where the entry ends, and stops there.
+    entry.sized = HasSizes(volumes, header);
+    // Beyond what the stub can seek to: its walk ends there too.
+    if (std::uint64_t{header.DataStart()} + header.compressedSize > 0x7FFFFFFF) return false;
+    entry.header = header;
+    entries.push_back(std::move(entry));
+    return entries.back().sized;
+  };
+  if (WalkEntries(volumes, zipStart, collect) == WalkEnd::kTruncated) {
     throw PackError("the package ends inside an entry header");
   }
-  return std::move(collector.entries);
+  return entries;
 }
 
 }  // namespace zendrix::pack

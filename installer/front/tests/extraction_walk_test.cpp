@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "crc32.h"
 #include "deflate_test_support.h"
 #include "extraction_walk.h"
 #include "native_file_system.h"
+#include "read_commands.h"
 #include "sample_data.h"
 #include "test_packages.h"
 
@@ -150,6 +152,22 @@ TEST_F(Walk, ExtractsEveryKindOfEntryWithItsBytesTimeAndRecord) {
   EXPECT_EQ(info.st_mtime, LocalTime(2024, 7, 14, 12));
   ASSERT_EQ(::stat(OnDisk("odd-signature.txt").c_str(), &info), 0);
   EXPECT_EQ(info.st_mtime, LocalTime(1999, 12, 31, 23) + 59 * 60 + 58);
+
+  // The builder's `test` goes the same walk over the same stream and finds every entry sound.
+  TestPackage package;
+  package.infName = "readme.txt";
+  package.zip = zip;
+  const Bytes packageBytes = PackageBytes(package);
+  const std::string packagePath = scratch_.path() + "/SETUP.EXE";
+  std::ofstream(packagePath, std::ios::binary)
+      .write(reinterpret_cast<const char*>(packageBytes.data()),
+             static_cast<std::streamsize>(packageBytes.size()));
+  std::ostringstream report;
+  EXPECT_EQ(pack::RunTestCommand({packagePath, "--password", "motdepasse"}, report), 0)
+      << report.str();
+  EXPECT_NE(report.str().find("No errors in " + std::to_string(entries.size()) + " entries"),
+            std::string::npos)
+      << report.str();
 }
 
 TEST_F(Walk, RecordsEveryFileNotOnlyTheFirst255) {

@@ -70,7 +70,9 @@ struct LocalHeader {
   std::uint16_t extraLength = 0;
 
   std::uint32_t DataStart() const { return position + kLocalHeaderSize + nameLength + extraLength; }
-  std::uint32_t DosDateAndTime() const { return static_cast<std::uint32_t>(dosDate) << 16 | dosTime; }
+  std::uint32_t DosDateAndTime() const {
+    return static_cast<std::uint32_t>(dosDate) << 16 | dosTime;
+  }
 };
 
 // The fields of a local header from "flags" on; `bytes` starts at the signature (a central

@@ -127,7 +127,9 @@ EntryResult ExtractFile(Walk& walk, const LocalHeader& header, PathText& path) {
   ScopedFile file(walk.files, walk.files.CreateForWriting(path.text));
   if (file.Get() == nullptr) return Fail(walk, path.text, texts::kCannotOpenFile);
   ShowProgress(walk, path.text);
-  if (!walk.state.ExtractedFiles.Add(path.text)) return Fail(walk, texts::kExtractionError, texts::kError);
+  if (!walk.state.ExtractedFiles.Add(path.text)) {
+    return Fail(walk, texts::kExtractionError, texts::kError);
+  }
 
   // The unlock read the encryption header; a plain entry starts at its data.
   if (!encrypted) walk.package.Seek(static_cast<std::int32_t>(header.DataStart()));

@@ -1,18 +1,8 @@
 #include "package_header.h"
 
+#include "zip_format.h"
+
 namespace zendrix {
-namespace {
-
-void Put32(std::uint8_t* at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-std::uint32_t Get32(const std::uint8_t* at) {
-  return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
-         static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
-}
-
-}  // namespace
 
 void EncodePackageHeader(const PackageHeader& header, std::uint8_t (&bytes)[kPackageHeaderSize]) {
   bytes[0] = kPackageMagic[0];
@@ -23,12 +13,12 @@ void EncodePackageHeader(const PackageHeader& header, std::uint8_t (&bytes)[kPac
   bytes[5] = header.infNameLength;
   bytes[6] = header.adminOnly;
   bytes[7] = header.noteLength;
-  Put32(bytes + 8, static_cast<std::uint32_t>(header.messageLength));
-  Put32(bytes + 12, static_cast<std::uint32_t>(header.licenceLength));
+  PutLe32(bytes + 8, static_cast<std::uint32_t>(header.messageLength));
+  PutLe32(bytes + 12, static_cast<std::uint32_t>(header.licenceLength));
   bytes[16] = header.hideInfoButton;
   bytes[17] = header.multiVolume;
   bytes[18] = header.useAdvpack;
-  Put32(bytes + 19, header.totalSize);
+  PutLe32(bytes + 19, header.totalSize);
 }
 
 bool DecodePackageHeader(const std::uint8_t (&bytes)[kPackageHeaderSize], PackageHeader& header) {
@@ -40,12 +30,12 @@ bool DecodePackageHeader(const std::uint8_t (&bytes)[kPackageHeaderSize], Packag
   header.infNameLength = bytes[5];
   header.adminOnly = bytes[6];
   header.noteLength = bytes[7];
-  header.messageLength = static_cast<std::int32_t>(Get32(bytes + 8));
-  header.licenceLength = static_cast<std::int32_t>(Get32(bytes + 12));
+  header.messageLength = static_cast<std::int32_t>(ReadLe32(bytes + 8));
+  header.licenceLength = static_cast<std::int32_t>(ReadLe32(bytes + 12));
   header.hideInfoButton = bytes[16];
   header.multiVolume = bytes[17];
   header.useAdvpack = bytes[18];
-  header.totalSize = Get32(bytes + 19);
+  header.totalSize = ReadLe32(bytes + 19);
   return true;
 }
 

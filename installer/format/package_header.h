@@ -1,7 +1,20 @@
-#pragma once
-
 // The package a builder appends to the installer stub: a fixed 23-byte header, the texts it
 // announces, then the ZIP stream. Shared by the stub and the builder, so both agree byte for byte.
+// The header, integers little-endian:
+//   offset 0, 3 bytes   magic           "MRI"
+//   offset 3, 1 byte    waitForUser     0: unattended run
+//   offset 4, 1 byte    titleLength     the title follows the header, stored plain
+//   offset 5, 1 byte    infNameLength   the INF file's name follows the title, stored plain
+//   offset 6, 1 byte    adminOnly       1: only an administrator may install
+//   offset 7, 1 byte    noteLength      the licence note follows the INF name, scrambled
+//   offset 8, 4 bytes   messageLength   signed; the message follows the note, scrambled
+//   offset 12, 4 bytes  licenceLength   signed; the licence follows the message, scrambled
+//   offset 16, 1 byte   hideInfoButton
+//   offset 17, 1 byte   multiVolume     1: split over SETUP.001, SETUP.002, ...
+//   offset 18, 1 byte   useAdvpack      1: the advanced INF entry point
+//   offset 19, 4 bytes  totalSize       the stub and every volume joined
+// The ZIP stream follows the licence; a single-file package ends in "RSFX" or a ZIP end record.
+#pragma once
 
 #include <cstddef>
 #include <cstdint>

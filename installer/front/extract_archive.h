@@ -8,8 +8,6 @@
 
 namespace zendrix {
 
-inline constexpr int kStatusTextId = 3002;
-
 // Walks the package from State().ArchiveStart; pumps one window message per entry.
 void ExtractArchive(HWND dialog, PasswordPrompt& prompt);
 

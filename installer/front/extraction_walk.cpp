@@ -1,24 +1,19 @@
 #include "extraction_walk.h"
 
-#include <cstdlib>
 #include <cstring>
 
-#include "crc32.h"
+#include "entry_data.h"
 #include "entry_name.h"
 #include "front_texts.h"
-#include "inflate.h"
 #include "local_header.h"
 #include "path_routines.h"
-#include "zip_crypto.h"
+#include "scoped.h"
 
 namespace zendrix {
 namespace {
 
-constexpr std::uint16_t kStored = 0;
-constexpr std::uint16_t kDeflated = 8;
 // The fixed name buffer: a longer name is refused whole rather than cut.
 constexpr std::uint32_t kNameBufferSize = 258;
-constexpr std::int32_t kCopyChunk = 32768;
 // Four CR LF, "  Extraction: " and the path.
 constexpr std::size_t kProgressTextSize = 32 + kMaxPathText;
 
@@ -80,22 +75,6 @@ bool MakeFolder(Walk& walk, const char* folder) {
   return false;
 }
 
-// Copies a stored entry. False when the package ends before the entry does.
-bool CopyStored(Walk& walk, std::int32_t remaining, ZipKeys* keys, EntryOutput& output) {
-  auto* buffer = static_cast<std::uint8_t*>(std::malloc(kCopyChunk));
-  if (buffer == nullptr) return false;
-  while (remaining > 0) {
-    const std::int32_t read =
-        walk.package.Read(buffer, remaining < kCopyChunk ? remaining : kCopyChunk);
-    if (read <= 0) break;
-    remaining -= read;
-    if (keys != nullptr) keys->Decrypt(buffer, read);
-    WriteDecoded(output, buffer, read);
-  }
-  std::free(buffer);
-  return remaining == 0;
-}
-
 // Writes the entry's data into the open `file`; the message of a failure is shown here.
 EntryResult WriteEntryData(Walk& walk, const LocalHeader& header, std::int32_t remaining,
                            ZipKeys* keys, FileHandle file) {
@@ -103,16 +82,11 @@ EntryResult WriteEntryData(Walk& walk, const LocalHeader& header, std::int32_t r
   std::uint32_t crc = 0xFFFFFFFFu;
   bool shortWrite = false;
   EntryOutput output{sink, crc, shortWrite};
-  if (header.method == kStored) {
-    if (!CopyStored(walk, remaining, keys, output)) {
-      return Fail(walk, texts::kTruncatedEntry, texts::kError);
-    }
-  } else if (header.method == kDeflated) {
-    if (walk.inflater.Inflate(walk.package, remaining, keys, output) != InflateStatus::kOk) {
-      return Fail(walk, texts::kExtractionError, texts::kError);
-    }
-  } else {
-    return Fail(walk, texts::kUnknownMethod, texts::kError);
+  switch (DecodeEntryData(walk.package, walk.inflater, header.method, remaining, keys, output)) {
+    case DecodeResult::kOk: break;
+    case DecodeResult::kTruncated: return Fail(walk, texts::kTruncatedEntry, texts::kError);
+    case DecodeResult::kCorrupt: return Fail(walk, texts::kExtractionError, texts::kError);
+    case DecodeResult::kUnknownMethod: return Fail(walk, texts::kUnknownMethod, texts::kError);
   }
   if (shortWrite) walk.state.ErrorFlag = true;
   if (shortWrite || (crc ^ 0xFFFFFFFFu) != header.crc) {
@@ -150,20 +124,19 @@ EntryResult ExtractFile(Walk& walk, const LocalHeader& header, PathText& path) {
   if (!PathExists(walk.files, path.text) && !MakeFolder(walk, ExtractDir(path.text).text)) {
     return EntryResult::kFailed;
   }
-  const FileHandle file = walk.files.CreateForWriting(path.text);
-  if (file == nullptr) return Fail(walk, path.text, texts::kCannotOpenFile);
+  ScopedFile file(walk.files, walk.files.CreateForWriting(path.text));
+  if (file.Get() == nullptr) return Fail(walk, path.text, texts::kCannotOpenFile);
   ShowProgress(walk, path.text);
   if (!walk.state.ExtractedFiles.Add(path.text)) {
-    walk.files.Close(file);
     return Fail(walk, texts::kExtractionError, texts::kError);
   }
 
   // The unlock read the encryption header; a plain entry starts at its data.
   if (!encrypted) walk.package.Seek(static_cast<std::int32_t>(header.DataStart()));
   const EntryResult result = WriteEntryData(walk, header, remaining, encrypted ? &keys : nullptr,
-                                            file);
-  walk.files.SetLastWriteTime(file, header.dosDate, header.dosTime);
-  if (!walk.files.Close(file)) walk.ui.ShowError(path.text, texts::kCannotCloseFile);
+                                            file.Get());
+  walk.files.SetLastWriteTime(file.Get(), header.dosDate, header.dosTime);
+  if (!file.Close()) walk.ui.ShowError(path.text, texts::kCannotCloseFile);
   return result;
 }
 
@@ -173,8 +146,7 @@ EntryResult ExtractEntry(Walk& walk, LocalHeader& header) {
   }
   PathText path;
   if (!MakeOutputPath(walk, header, path)) return Fail(walk, texts::kInvalidFilename, texts::kError);
-  if ((header.flags & kDescriptorFlag) != 0 && header.compressedSize == 0 &&
-      !FindDataDescriptor(walk.package, header)) {
+  if (!HasSizes(walk.package, header)) {
     // An empty entry has a descriptor too, right at its data start; without one the entry's
     // length is unknown, and writing it empty would report a loss as a success.
     return Fail(walk, texts::kSizesInDescriptor, texts::kError);
@@ -205,21 +177,17 @@ void ExtractEntries(Package& package, FileSystem& files, InstallerUi& ui, Passwo
   Walk walk{package, files, ui, prompt, state, {}};
   bool skipped = false;
   bool extracted = false;
-  std::uint32_t position = static_cast<std::uint32_t>(state.ArchiveStart);
-  LocalHeader header;
-  for (;;) {
-    const HeaderRead read = ReadLocalHeader(package, position, header);
-    if (read == HeaderRead::kEnd) break;
-    if (read == HeaderRead::kTruncated) {
-      ui.ShowError(texts::kTruncatedEntry, texts::kError);
-      return;
-    }
+  // The first failure ends the walk.
+  const auto extract = [&](LocalHeader& header) {
     const EntryResult result = ExtractEntry(walk, header);
-    if (result == EntryResult::kFailed) return;
     if (result == EntryResult::kSkipped) skipped = true;
     if (result == EntryResult::kDone) extracted = true;
-    position = header.DataStart() + header.compressedSize;
-    if ((header.flags & kDescriptorFlag) != 0) position += DescriptorLength(package, header);
+    return result != EntryResult::kFailed;
+  };
+  switch (WalkEntries(package, static_cast<std::uint32_t>(state.ArchiveStart), extract)) {
+    case WalkEnd::kEnd: break;
+    case WalkEnd::kStopped: return;
+    case WalkEnd::kTruncated: ui.ShowError(texts::kTruncatedEntry, texts::kError); return;
   }
   if (skipped || !extracted) {
     // An entry that no password opened is missing from the installation; a package in which no

@@ -25,4 +25,22 @@ const char kZip64Entry[] = "Format ZIP64 non pris en charge : un fichier est tro
 const char kSizesInDescriptor[] =
     "Fichier sans taille dans l'en-tête de l'archive : format non pris en charge.";
 
+const char kInstallButton[] = "&Installer";
+const char kCloseButton[] = "&Quitter";
+const char kInfoButton[] = "&Info";
+const char kOkButton[] = "&OK";
+const char kInstalling[] = "\r\n\r\n\r\nMise à jour du système:\r\n\r\nVeuillez patienter...";
+const char kInstallDone[] = "\r\n\r\n\r\n\r\nInstallation complétée avec succès!";
+const char kLicenceInfoCaption[] = "License Information";
+const char kLicenceCaption[] = "Informations sur la licence...";
+const char kLicenceInstruction[] =
+    "Pour continuer l'installation, vous devez accepter les termes de cette licence.";
+const char kAcceptButton[] = "J'accepte";
+const char kCancelButton[] = "&Annule";
+const char kPasswordCaption[] = "Veuillez saisir le mot de passe pour continuer...";
+const char kDeletingPrefix[] = "\r\n\r\n\r\n\r\nEfface ";
+
+const char kInstallerNotStarted[] = "N'a pu initialiser l'installation.";
+const char kFatalError[] = "Erreur fatale n° ";
+
 }  // namespace zendrix::texts

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "nt_platform.h"
+
 namespace zendrix {
 namespace {
 
@@ -31,9 +33,7 @@ bool HasAdministratorsGroup(const TOKEN_GROUPS& groups) {
 }  // namespace
 
 bool IsAdministrator() {
-  OSVERSIONINFOA version = {};
-  version.dwOSVersionInfoSize = sizeof version;
-  if (GetVersionExA(&version) && version.dwPlatformId != VER_PLATFORM_WIN32_NT) return true;
+  if (!IsNtPlatform()) return true;
 
   const HANDLE token = OpenCallerToken();
   if (token == nullptr) return false;

@@ -1,36 +1,14 @@
 #include "local_header.h"
 
-#include <cstdlib>
-
-#include "zip_signatures.h"
+#include "scoped.h"
 
 namespace zendrix {
 namespace {
 
-constexpr std::uint32_t kDescriptorSize = 16;
-constexpr std::uint32_t kUnsignedDescriptorSize = 12;
 constexpr std::int32_t kScanChunk = 32768;
 
 bool StartsLocalHeader(std::uint32_t signature) {
   return signature == LocalHeaderSignature() || signature == kOddLocalHeaderSignature;
-}
-
-void Decode(const std::uint8_t* bytes, LocalHeader& header) {
-  header.flags = ReadLe16(bytes + 6);
-  header.method = ReadLe16(bytes + 8);
-  header.dosTime = ReadLe16(bytes + 10);
-  header.dosDate = ReadLe16(bytes + 12);
-  header.crc = ReadLe32(bytes + 14);
-  header.compressedSize = ReadLe32(bytes + 18);
-  header.uncompressedSize = ReadLe32(bytes + 22);
-  header.nameLength = ReadLe16(bytes + 26);
-  header.extraLength = ReadLe16(bytes + 28);
-}
-
-std::int32_t ReadAt(Package& package, std::uint32_t position, std::uint8_t* bytes,
-                    std::int32_t count) {
-  if (position > 0x7FFFFFFFu || package.Seek(static_cast<std::int32_t>(position)) < 0) return 0;
-  return package.Read(bytes, count);
 }
 
 }  // namespace
@@ -38,7 +16,7 @@ std::int32_t ReadAt(Package& package, std::uint32_t position, std::uint8_t* byte
 HeaderRead ReadLocalHeader(Package& package, std::uint32_t position, LocalHeader& header) {
   for (;;) {
     std::uint8_t bytes[kLocalHeaderSize];
-    const std::int32_t read = ReadAt(package, position, bytes, kLocalHeaderSize);
+    const std::int32_t read = package.ReadAt(position, bytes, kLocalHeaderSize);
     if (read < 4) return HeaderRead::kEnd;
     const std::uint32_t signature = ReadLe32(bytes);
     if (signature == kDataDescriptorSignature && read >= static_cast<std::int32_t>(kDescriptorSize)) {
@@ -48,7 +26,7 @@ HeaderRead ReadLocalHeader(Package& package, std::uint32_t position, LocalHeader
     if (!StartsLocalHeader(signature)) return HeaderRead::kEnd;
     if (read < static_cast<std::int32_t>(kLocalHeaderSize)) return HeaderRead::kTruncated;
     header.position = position;
-    Decode(bytes, header);
+    DecodeLocalHeader(bytes, header);
     return HeaderRead::kEntry;
   }
 }
@@ -56,7 +34,7 @@ HeaderRead ReadLocalHeader(Package& package, std::uint32_t position, LocalHeader
 std::uint32_t DescriptorLength(Package& package, const LocalHeader& header) {
   std::uint8_t bytes[kDescriptorSize];
   const std::int32_t read =
-      ReadAt(package, header.DataStart() + header.compressedSize, bytes, kDescriptorSize);
+      package.ReadAt(header.DataStart() + header.compressedSize, bytes, kDescriptorSize);
   if (read >= 4 && ReadLe32(bytes) == kDataDescriptorSignature) return kDescriptorSize;
   const bool holdsEntry = read >= static_cast<std::int32_t>(kUnsignedDescriptorSize) &&
                           ReadLe32(bytes) == header.crc &&
@@ -69,13 +47,14 @@ std::uint32_t DescriptorLength(Package& package, const LocalHeader& header) {
 bool FindDataDescriptor(Package& package, LocalHeader& header) {
   // The chunk, behind the last bytes of the previous one that could still start a descriptor.
   constexpr std::int32_t kKept = kDescriptorSize - 1;
-  auto* buffer = static_cast<std::uint8_t*>(std::malloc(kScanChunk + kKept));
+  const ScopedBuffer scratch(kScanChunk + kKept);
+  std::uint8_t* const buffer = scratch.Get();
   if (buffer == nullptr) return false;
   const std::uint32_t dataStart = header.DataStart();
   std::uint32_t bufferStart = dataStart;  // package offset of buffer[0]
   std::int32_t kept = 0;
   bool found = false;
-  std::int32_t read = ReadAt(package, dataStart, buffer, kScanChunk);
+  std::int32_t read = package.ReadAt(dataStart, buffer, kScanChunk);
   while (!found && read > 0) {
     const std::int32_t available = kept + read;
     for (std::int32_t i = 0; i + static_cast<std::int32_t>(kDescriptorSize) <= available; ++i) {
@@ -94,7 +73,6 @@ bool FindDataDescriptor(Package& package, LocalHeader& header) {
     bufferStart += static_cast<std::uint32_t>(available - kept);
     if (!found) read = package.Read(buffer + kept, kScanChunk);
   }
-  std::free(buffer);
   return found;
 }
 

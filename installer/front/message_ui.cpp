@@ -1,6 +1,7 @@
 #include "message_ui.h"
 
-#include "extract_archive.h"
+#include "dialog_ids.h"
+#include "message_pump.h"
 
 namespace zendrix {
 
@@ -13,14 +14,8 @@ bool MessageUi::AskForDisk(const char* text, const char* caption) {
 }
 
 void MessageUi::ShowProgress(const char* text) {
-  SendMessageA(GetDlgItem(dialog_, kStatusTextId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
-  // One waiting message per entry keeps the dialog painted without letting the user's input
-  // overtake the walk.
-  MSG message;
-  if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
+  SendMessageA(GetDlgItem(dialog_, IDC_STATUS_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  PumpOneMessage();  // one per entry
 }
 
 }  // namespace zendrix

@@ -45,8 +45,28 @@ const char* ReadScrambledText(Package& package, std::uint32_t& position, std::ui
   return text;
 }
 
-bool ReadTexts(Package& package, std::uint32_t position, const PackageHeader& header,
-               InstallerState& state) {
+StartUpResult Corrupt(InstallerUi& ui) {
+  ui.ShowError(texts::kCorruptPackage, texts::kError);
+  return StartUpResult::kCorrupt;
+}
+
+}  // namespace
+
+PackageHeaderRead ReadPackageHeader(Package& package, std::uint32_t offset, PackageHeader& header) {
+  std::uint8_t bytes[kPackageHeaderSize];  // compared and decoded only as far as it was read
+  const std::int32_t read = package.ReadAt(offset, bytes, kPackageHeaderSize);
+  if (read < 3 || std::memcmp(bytes, kPackageMagic, sizeof kPackageMagic) != 0) {
+    return PackageHeaderRead::kNone;
+  }
+  // Past the magic, a header cut short is a damaged package, not a missing one.
+  if (read != kPackageHeaderSize) return PackageHeaderRead::kCut;
+  DecodePackageHeader(bytes, header);
+  return PackageHeaderRead::kRead;
+}
+
+bool ReadPackageTexts(Package& package, std::uint32_t offset, const PackageHeader& header,
+                      InstallerState& state) {
+  std::uint32_t position = offset + kPackageHeaderSize;
   // The title and the INF name are stored plain.
   if (!ReadText(package, state.Title, header.titleLength) ||
       !ReadText(package, state.InfName, header.infNameLength)) {
@@ -69,34 +89,23 @@ bool ReadTexts(Package& package, std::uint32_t position, const PackageHeader& he
   return true;
 }
 
-StartUpResult Corrupt(InstallerUi& ui) {
-  ui.ShowError(texts::kCorruptPackage, texts::kError);
-  return StartUpResult::kCorrupt;
-}
-
-}  // namespace
-
 StartUpResult ReadPackage(FileSystem& files, InstallerUi& ui, Package& ownFile,
                           const StartUpInputs& inputs, InstallerState& state) {
   state.Message = texts::kDefaultMessage;
   state.LicenceNote = "";
-  const auto offset = static_cast<std::int32_t>(inputs.packageOffset);
-  std::uint8_t bytes[kPackageHeaderSize] = {};
-  if (ownFile.Seek(offset) != offset || ownFile.Read(bytes, 3) != 3 ||
-      std::memcmp(bytes, kPackageMagic, sizeof kPackageMagic) != 0) {
-    return StartUpResult::kProceed;
-  }
-  // Past the magic, a header cut short is a damaged package, not a missing one.
   PackageHeader header;
-  if (ownFile.Read(bytes + 3, kPackageHeaderSize - 3) != kPackageHeaderSize - 3) return Corrupt(ui);
-  DecodePackageHeader(bytes, header);
+  switch (ReadPackageHeader(ownFile, inputs.packageOffset, header)) {
+    case PackageHeaderRead::kNone: return StartUpResult::kProceed;
+    case PackageHeaderRead::kCut: return Corrupt(ui);
+    case PackageHeaderRead::kRead: break;
+  }
   CopyHeaderFields(header, state);
 
   if (header.adminOnly != 0 && !inputs.isAdministrator()) {
     ui.ShowError(texts::kAdministratorOnly, texts::kError);
     return StartUpResult::kStop;
   }
-  if (!ReadTexts(ownFile, inputs.packageOffset + kPackageHeaderSize, header, state)) {
+  if (!ReadPackageTexts(ownFile, inputs.packageOffset, header, state)) {
     return Corrupt(ui);
   }
   if (header.multiVolume == 0 && !VerifyPackageTail(ownFile)) return Corrupt(ui);

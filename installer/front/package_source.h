@@ -15,6 +15,10 @@ class Package : public ByteSource {
   virtual std::int32_t Seek(std::int32_t offset) = 0;
   virtual std::uint32_t Size() const = 0;
 
+  // Reads `count` bytes from `offset`; answers how many were read, 0 when the offset is beyond
+  // what the installer can seek to.
+  std::int32_t ReadAt(std::uint32_t offset, std::uint8_t* bytes, std::int32_t count);
+
  protected:
   ~Package() = default;
 };
@@ -35,14 +39,5 @@ class FilePackage final : public Package {
   FileHandle file_;
   std::uint32_t size_;
 };
-
-// Little-endian fields of package and ZIP headers.
-inline std::uint16_t ReadLe16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-inline std::uint32_t ReadLe32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 }  // namespace zendrix

@@ -1,5 +1,7 @@
 #include "pe_image_size.h"
 
+#include "zip_format.h"
+
 namespace zendrix {
 namespace {
 
@@ -8,8 +10,7 @@ constexpr std::uint32_t kFileHeaderSize = 24;  // "PE\0\0" and the COFF header
 constexpr std::uint32_t kSectionHeaderSize = 40;
 
 bool ReadAt(Package& file, std::uint32_t offset, std::uint8_t* bytes, std::int32_t count) {
-  return offset <= 0x7FFFFFFFu && file.Seek(static_cast<std::int32_t>(offset)) >= 0 &&
-         file.Read(bytes, count) == count;
+  return file.ReadAt(offset, bytes, count) == count;
 }
 
 }  // namespace

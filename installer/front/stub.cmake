@@ -32,7 +32,9 @@ add_library(zendrix_stub_objects OBJECT
   extract_archive.cpp
   is_administrator.cpp
   main.cpp
+  message_pump.cpp
   message_ui.cpp
+  nt_platform.cpp
   start_up.cpp
 )
 target_compile_options(zendrix_stub_objects PRIVATE ${ZENDRIX_STUB_SIZE_FLAGS}

@@ -1,27 +1,18 @@
 #include "tail_check.h"
 
-#include <cstdlib>
-
 #include "package_header.h"
-#include "zip_signatures.h"
+#include "scoped.h"
+#include "zip_format.h"
 
 namespace zendrix {
 namespace {
-
-constexpr std::uint32_t kEndRecordSize = 22;
-constexpr std::uint32_t kCommentLengthOffset = 20;
-
-bool ReadAt(Package& package, std::uint32_t offset, std::uint8_t* buffer, std::uint32_t count) {
-  return package.Seek(static_cast<std::int32_t>(offset)) == static_cast<std::int32_t>(offset) &&
-         package.Read(buffer, static_cast<std::int32_t>(count)) == static_cast<std::int32_t>(count);
-}
 
 // Lowest first: the first end record whose comment reaches the end of the file wins.
 bool HasEndRecordReachingTheEnd(const std::uint8_t* tail, std::uint32_t n, std::uint32_t size) {
   const std::uint32_t signature = EndRecordSignature();
   for (std::uint32_t i = 0; i + kEndRecordSize <= n; ++i) {
     if (ReadLe32(tail + i) != signature) continue;
-    const std::uint32_t comment = ReadLe16(tail + i + kCommentLengthOffset);
+    const std::uint32_t comment = ReadLe16(tail + i + kEndRecordCommentLengthField);
     if (size <= size - n + i + kEndRecordSize + comment) return true;
   }
   return false;
@@ -35,17 +26,15 @@ bool VerifyPackageTail(Package& package) {
   if (n <= kEndRecordSize) return false;
 
   std::uint8_t last[4];
-  if (!ReadAt(package, size - 4, last, 4)) return false;
+  if (package.ReadAt(size - 4, last, 4) != 4) return false;
   if (last[0] == kPackageTrailer[0] && last[1] == kPackageTrailer[1] &&
       last[2] == kPackageTrailer[2]) {
     return true;
   }
 
-  auto* tail = static_cast<std::uint8_t*>(std::malloc(n));
-  if (tail == nullptr) return false;
-  const bool sound = ReadAt(package, size - n, tail, n) && HasEndRecordReachingTheEnd(tail, n, size);
-  std::free(tail);
-  return sound;
+  const ScopedBuffer tail(n);
+  return tail.Get() != nullptr && package.ReadAt(size - n, tail.Get(), static_cast<std::int32_t>(n)) == static_cast<std::int32_t>(n) &&
+         HasEndRecordReachingTheEnd(tail.Get(), n, size);
 }
 
 }  // namespace zendrix

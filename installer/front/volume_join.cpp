@@ -1,9 +1,9 @@
 #include "volume_join.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "front_texts.h"
+#include "scoped.h"
 #include "volume_name.h"
 
 namespace zendrix {
@@ -37,28 +37,26 @@ void AskForVolume(InstallerUi& ui, InstallerState& state) {
 }
 
 void CopyVolumes(FileSystem& files, InstallerUi& ui, FileHandle joined, InstallerState& state) {
-  auto* buffer = static_cast<std::uint8_t*>(std::malloc(kCopyBufferSize));
-  if (buffer == nullptr) {
+  const ScopedBuffer buffer(kCopyBufferSize);
+  if (buffer.Get() == nullptr) {
     state.ErrorFlag = true;
     return;
   }
   std::uint32_t joinedSize = 0;
   while (joinedSize < state.TotalSize && !state.ErrorFlag) {
     if (state.VolumeIndex > 0) SetVolumeNumber(state.VolumePath, state.VolumeIndex);
-    const FileHandle volume = files.OpenForReading(state.VolumePath);
-    if (volume == nullptr) {
+    ScopedFile volume(files, files.OpenForReading(state.VolumePath));
+    if (volume.Get() == nullptr) {
       AskForVolume(ui, state);
       continue;
     }
-    if (!AppendVolume(files, volume, joined, buffer, joinedSize)) state.ErrorFlag = true;
-    files.Close(volume);
+    if (!AppendVolume(files, volume.Get(), joined, buffer.Get(), joinedSize)) state.ErrorFlag = true;
     if (state.VolumeIndex == kLastVolumeIndex) {
       if (joinedSize < state.TotalSize) state.ErrorFlag = true;  // no volume number left
     } else {
       ++state.VolumeIndex;
     }
   }
-  std::free(buffer);
 }
 
 }  // namespace
@@ -76,13 +74,14 @@ bool JoinVolumes(FileSystem& files, InstallerUi& ui, const char* ownPath, Instal
   state.VolumeIndex = 0;
   std::strncpy(state.VolumePath, ownPath, sizeof state.VolumePath - 1);
 
-  const FileHandle joined =
-      state.ErrorFlag ? nullptr : files.CreateForWriting(state.JoinedPackagePath);
-  if (joined == nullptr) {
-    state.ErrorFlag = true;
-  } else {
-    CopyVolumes(files, ui, joined, state);
-    files.Close(joined);
+  {  // the joined file is closed at the end of this block, before it is read
+    const ScopedFile joined(files, state.ErrorFlag ? nullptr
+                                                   : files.CreateForWriting(state.JoinedPackagePath));
+    if (joined.Get() == nullptr) {
+      state.ErrorFlag = true;
+    } else {
+      CopyVolumes(files, ui, joined.Get(), state);
+    }
   }
   if (state.ErrorFlag) {
     ui.ShowError(texts::kJoinFailed, texts::kError);

@@ -10,9 +10,6 @@
 namespace zendrix::pack {
 namespace {
 
-constexpr std::uint32_t kEndRecordSize = 22;
-constexpr std::uint32_t kCentralHeaderSize = 46;
-
 // The end record whose comment reaches the end of the file, the last one first.
 std::optional<std::uint32_t> FindEndRecord(JoinedVolumes& volumes) {
   const std::uint32_t size = volumes.Size();
@@ -21,8 +18,8 @@ std::optional<std::uint32_t> FindEndRecord(JoinedVolumes& volumes) {
   std::vector<std::uint8_t> tail(window);
   if (volumes.ReadAt(size - window, tail.data(), window) != window) return std::nullopt;
   for (std::uint32_t i = window - kEndRecordSize + 1; i-- > 0;) {
-    if (std::memcmp(tail.data() + i, kEndRecordSignature, 4) != 0) continue;
-    if (i + kEndRecordSize + ReadLe16(tail.data() + i + 20) == window) return size - window + i;
+    if (ReadLe32(tail.data() + i) != EndRecordSignature()) continue;
+    if (i + kEndRecordSize + ReadLe16(tail.data() + i + kEndRecordCommentLengthField) == window) return size - window + i;
   }
   return std::nullopt;
 }
@@ -50,23 +47,24 @@ std::optional<std::vector<ZipEntryRecord>> ReadCentralDirectory(JoinedVolumes& v
   for (std::uint32_t at = offset; entries.size() < count;) {
     std::uint8_t header[kCentralHeaderSize];
     if (at + kCentralHeaderSize > *end || volumes.ReadAt(at, header, kCentralHeaderSize) != kCentralHeaderSize ||
-        std::memcmp(header, kCentralHeaderSignature, 4) != 0) {
+        ReadLe32(header) != kCentralHeaderSignature) {
       throw PackError("central directory entry " + std::to_string(entries.size() + 1) + " of " +
                       std::to_string(count) + " is missing or damaged");
     }
+    LocalHeader fields;
+    DecodeLocalHeader(header + 2, fields);  // past "version made by", the local header's layout
     ZipEntryRecord entry;
-    entry.flags = ReadLe16(header + 8);
-    entry.method = ReadLe16(header + 10);
-    entry.modified = {ReadLe16(header + 14), ReadLe16(header + 12)};
-    entry.crc = ReadLe32(header + 16);
-    entry.compressedSize = ReadLe32(header + 20);
-    entry.size = ReadLe32(header + 24);
-    entry.localHeaderOffset = ReadLe32(header + 42);
-    entry.name.resize(ReadLe16(header + 28));
+    entry.flags = fields.flags;
+    entry.method = fields.method;
+    entry.modified = {fields.dosDate, fields.dosTime};
+    entry.crc = fields.crc;
+    entry.compressedSize = fields.compressedSize;
+    entry.size = fields.uncompressedSize;
+    entry.localHeaderOffset = ReadLe32(header + kCentralLocalOffsetField);
+    entry.name.resize(fields.nameLength);
     volumes.ReadAt(at + kCentralHeaderSize, reinterpret_cast<std::uint8_t*>(entry.name.data()),
                    entry.name.size());
-    at += kCentralHeaderSize + static_cast<std::uint32_t>(entry.name.size()) + ReadLe16(header + 30) +
-          ReadLe16(header + 32);
+    at += kCentralHeaderSize + fields.nameLength + fields.extraLength + ReadLe16(header + 32);
     entries.push_back(std::move(entry));
   }
   return entries;

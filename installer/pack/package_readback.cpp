@@ -3,64 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "installer_state.h"
 #include "pack_error.h"
+#include "package_reader.h"
 #include "path_text.h"
-#include "text_scramble.h"
+#include "pe_image_size.h"
 #include "volume_name.h"
-#include "zip_records.h"
 
 namespace zendrix::pack {
-namespace {
-
-bool StartsWith(const std::uint8_t* bytes, const std::uint8_t* signature) {
-  return std::memcmp(bytes, signature, 4) == 0;
-}
-
-// True when a ZIP stream, an empty one's end record or the short trailer starts at `offset`,
-// or, for a split package, it lies beyond the first volume.
-bool ZipStreamStartsAt(JoinedVolumes& volumes, std::uint64_t offset, const PackageHeader& header) {
-  if (offset >= volumes.FirstVolumeSize()) return header.multiVolume != 0;
-  std::uint8_t bytes[4];
-  if (volumes.ReadAt(offset, bytes, 4) != 4) return false;
-  return StartsWith(bytes, kLocalHeaderSignature) || StartsWith(bytes, kEndRecordSignature) ||
-         StartsWith(bytes, kPackageTrailer);
-}
-
-bool FindHeader(JoinedVolumes& volumes, PackageContents& contents) {
-  const std::uint64_t size = volumes.FirstVolumeSize();
-  std::vector<std::uint8_t> chunk(64 * 1024);
-  // Consecutive chunks overlap by two bytes, so that a magic across their border is seen.
-  for (std::uint64_t base = 0; base + kPackageHeaderSize <= size; base += chunk.size() - 2) {
-    const std::size_t got = volumes.ReadAt(base, chunk.data(), chunk.size());
-    for (std::size_t i = 0; i + 2 < got; ++i) {
-      if (std::memcmp(chunk.data() + i, kPackageMagic, 3) != 0) continue;
-      std::uint8_t bytes[kPackageHeaderSize];
-      if (volumes.ReadAt(base + i, bytes, sizeof bytes) != sizeof bytes) return false;
-      PackageHeader header;
-      DecodePackageHeader(bytes, header);
-      const std::uint64_t zipStart = base + i + ZipStreamOffset(header);
-      if (ZipStreamStartsAt(volumes, zipStart, header)) {
-        contents = {base + i, header, {}, static_cast<std::uint32_t>(zipStart)};
-        return true;
-      }
-    }
-    if (got < chunk.size()) break;
-  }
-  return false;
-}
-
-std::string ReadText(JoinedVolumes& volumes, std::uint64_t& offset, std::uint32_t length,
-                     bool scrambled) {
-  std::string text(length, '\0');
-  if (volumes.ReadAt(offset, reinterpret_cast<std::uint8_t*>(text.data()), length) != length) {
-    throw PackError("the package ends inside its texts");
-  }
-  if (scrambled) ScrambleText(reinterpret_cast<std::uint8_t*>(text.data()), length);
-  offset += length;
-  return text;
-}
-
-}  // namespace
 
 JoinedVolumes::JoinedVolumes(const std::filesystem::path& first) { Add(first); }
 
@@ -128,37 +78,53 @@ std::int32_t JoinedVolumes::Seek(std::int32_t offset) {
 
 PackageContents ReadPackageContents(JoinedVolumes& volumes) {
   PackageContents contents;
-  if (!FindHeader(volumes, contents)) {
-    throw PackError("no package found: no \"MRI\" header followed by its texts and a ZIP stream");
+  contents.packageOffset = PeImageEnd(volumes);
+  const auto offset = static_cast<std::uint32_t>(contents.packageOffset);
+  PackageHeader& header = contents.header;
+  switch (ReadPackageHeader(volumes, offset, header)) {
+    case PackageHeaderRead::kNone: throw PackError("no package found: no \"MRI\" header where the stub ends");
+    case PackageHeaderRead::kCut: throw PackError("the package ends inside its header");
+    case PackageHeaderRead::kRead: break;
   }
-  const PackageHeader& header = contents.header;
-  std::uint64_t offset = contents.packageOffset + kPackageHeaderSize;
-  contents.texts.title = ReadText(volumes, offset, header.titleLength, false);
-  contents.texts.infName = ReadText(volumes, offset, header.infNameLength, false);
-  contents.texts.note = ReadText(volumes, offset, header.noteLength, true);
-  contents.texts.message = ReadText(volumes, offset, StoredLength(header.messageLength), true);
-  contents.texts.licence = ReadText(volumes, offset, StoredLength(header.licenceLength), true);
+  InstallerState state;
+  if (!ReadPackageTexts(volumes, offset, header, state)) {
+    throw PackError("the package ends inside its texts");
+  }
+  contents.texts.title.assign(state.Title, header.titleLength);
+  contents.texts.infName.assign(state.InfName, header.infNameLength);
+  contents.texts.note.assign(state.LicenceNote, header.noteLength);
+  if (header.messageLength > 0) {
+    contents.texts.message.assign(state.Message, StoredLength(header.messageLength));
+  }
+  if (header.licenceLength > 0) {
+    contents.texts.licence.assign(state.LicenceText, StoredLength(header.licenceLength));
+  }
+  contents.zipStart = offset + ZipStreamOffset(header);
   if (header.multiVolume != 0) volumes.JoinVolumes(header.totalSize);
   return contents;
 }
 
 std::vector<NamedEntry> WalkLocalEntries(JoinedVolumes& volumes, std::uint32_t zipStart) {
   std::vector<NamedEntry> entries;
-  NamedEntry entry;
-  for (std::uint32_t at = zipStart;;) {
-    const HeaderRead read = ReadLocalHeader(volumes, at, entry.header);
-    if (read == HeaderRead::kEnd) break;
-    const std::uint32_t nameAt = entry.header.position + kLocalHeaderSize;
-    entry.name.resize(entry.header.nameLength);
-    if (read == HeaderRead::kTruncated ||
-        volumes.ReadAt(nameAt, reinterpret_cast<std::uint8_t*>(entry.name.data()), entry.name.size()) !=
-            entry.name.size()) {
-      throw PackError("the package ends inside the entry header at offset " + std::to_string(at));
+  const auto collect = [&](LocalHeader& header) {
+    NamedEntry entry;
+    entry.name.resize(header.nameLength);
+    if (volumes.ReadAt(header.position + kLocalHeaderSize,
+                       reinterpret_cast<std::uint8_t*>(entry.name.data()),
+                       entry.name.size()) != entry.name.size()) {
+      throw PackError("the package ends inside the entry header at offset " +
+                      std::to_string(header.position));
     }
-    const std::uint64_t next = std::uint64_t{entry.header.DataStart()} + entry.header.compressedSize;
-    if (next > 0x7FFFFFFF) break;  // beyond what the stub can seek to: its walk ends there too
-    at = static_cast<std::uint32_t>(next);
-    entries.push_back(entry);
+    // Without its sizes the stub cannot know where the entry ends, and stops there.
+    entry.sized = HasSizes(volumes, header);
+    // Beyond what the stub can seek to: its walk ends there too.
+    if (std::uint64_t{header.DataStart()} + header.compressedSize > 0x7FFFFFFF) return false;
+    entry.header = header;
+    entries.push_back(std::move(entry));
+    return entries.back().sized;
+  };
+  if (WalkEntries(volumes, zipStart, collect) == WalkEnd::kTruncated) {
+    throw PackError("the package ends inside an entry header");
   }
   return entries;
 }

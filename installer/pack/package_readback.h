@@ -1,5 +1,5 @@
-// Reads a package back as the stub does: the header after the stub, the texts, the volumes
-// joined, and the stub's own walk over the local headers of the ZIP stream.
+// Reads a package back through the stub's own reader and walk: the header where the stub ends,
+// the texts, the volumes seen as one file, the local headers of the ZIP stream.
 #pragma once
 
 #include <cstdint>
@@ -50,13 +50,14 @@ struct PackageContents {
   std::uint32_t zipStart = 0;
 };
 
-// Finds the package after the stub (the first "MRI" whose ZIP stream starts where its header
-// says), reads the texts and joins the volumes of a split package. Throws PackError.
+// Finds the package after the stub, reads the texts and joins the volumes of a split package.
+// Throws PackError.
 PackageContents ReadPackageContents(JoinedVolumes& volumes);
 
 struct NamedEntry {
   LocalHeader header;
   std::string name;  // Windows-1252, as stored
+  bool sized = true;  // false: the header has no sizes and no descriptor holds them (the last)
 };
 
 // The entries the stub's walk finds from `zipStart`; throws PackError for a header cut short.

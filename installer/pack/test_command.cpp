@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "central_directory.h"
+#include "entry_data.h"
 #include "entry_name.h"
-#include "inflate.h"
 #include "input_files.h"
 #include "pack_error.h"
 #include "package_readback.h"
 #include "path_text.h"
-#include "windows1252.h"
 #include "tail_check.h"
-#include "zip_crypto.h"
-#include "zip_records.h"
+#include "windows1252.h"
 
 namespace zendrix::pack {
 namespace {
@@ -27,26 +25,11 @@ class CountingSink final : public ByteSink {
   std::uint64_t written = 0;
 };
 
-// Copies a stored entry's data through the CRC, deciphering it first when there are keys.
-bool CopyStoredData(ByteSource& source, std::int32_t remaining, ZipKeys* keys, EntryOutput& output) {
-  std::vector<std::uint8_t> buffer(32768);
-  while (remaining > 0) {
-    const std::int32_t got = source.Read(buffer.data(), std::min<std::int32_t>(remaining, 32768));
-    if (got == 0) return false;
-    if (keys != nullptr) keys->Decrypt(buffer.data(), got);
-    WriteDecoded(output, buffer.data(), got);
-    remaining -= got;
-  }
-  return true;
-}
-
 // Decodes one entry as the stub would; answers what is wrong with it, or an empty text.
 std::string CheckEntry(JoinedVolumes& volumes, const NamedEntry& entry, const std::string& password) {
   const LocalHeader& record = entry.header;
   if (!IsSafeEntryName(entry.name.data(), entry.name.size())) return "a name the installer refuses";
-  if (record.method != kMethodStored && record.method != kMethodDeflated) {
-    return "compression method " + std::to_string(record.method) + ", which the installer cannot decode";
-  }
+  if (!entry.sized) return "its sizes are in no data descriptor, so its end cannot be found";
   volumes.Seek(static_cast<std::int32_t>(record.DataStart()));
   ByteSource& source = volumes;
   auto remaining = static_cast<std::int32_t>(record.compressedSize);
@@ -59,7 +42,7 @@ std::string CheckEntry(JoinedVolumes& volumes, const NamedEntry& entry, const st
         source.Read(block + kEncryptionHeaderSize, kEncryptionHeaderSize) != kEncryptionHeaderSize) {
       return "cut short inside its encryption header";
     }
-    if (!CheckPassword(block, password.c_str(), {record.flags, static_cast<std::uint32_t>(record.dosDate) << 16 | record.dosTime, record.crc}, keys)) {
+    if (!CheckPassword(block, password.c_str(), {record.flags, record.DosDateAndTime(), record.crc}, keys)) {
       return "wrong password";
     }
     cipher = &keys;
@@ -69,13 +52,13 @@ std::string CheckEntry(JoinedVolumes& volumes, const NamedEntry& entry, const st
   std::uint32_t crc = 0xFFFFFFFFu;
   bool errorFlag = false;
   EntryOutput output{sink, crc, errorFlag};
-  if (record.method == kMethodStored) {
-    if (!CopyStoredData(source, remaining, cipher, output)) return "cut short inside its data";
-  } else {
-    Inflater inflater;
-    if (inflater.Inflate(source, remaining, cipher, output) != InflateStatus::kOk) {
-      return "invalid Deflate data";
-    }
+  Inflater inflater;
+  switch (DecodeEntryData(source, inflater, record.method, remaining, cipher, output)) {
+    case DecodeResult::kOk: break;
+    case DecodeResult::kTruncated: return "cut short inside its data";
+    case DecodeResult::kCorrupt: return "invalid Deflate data";
+    case DecodeResult::kUnknownMethod:
+      return "compression method " + std::to_string(record.method) + ", which the installer cannot decode";
   }
   if ((crc ^ 0xFFFFFFFFu) != record.crc) return "CRC differs";
   if (sink.written != record.uncompressedSize) {

@@ -7,13 +7,13 @@ constexpr std::uint16_t kVersionStored = 10;    // 1.0: stored entries only
 constexpr std::uint16_t kVersionDeflated = 20;  // 2.0: Deflate and traditional encryption
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  out.push_back(static_cast<std::uint8_t>(value));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
+  out.resize(out.size() + 2);
+  PutLe16(out.data() + out.size() - 2, value);
 }
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
+  out.resize(out.size() + 4);
+  PutLe32(out.data() + out.size() - 4, value);
 }
 
 std::uint16_t VersionNeeded(const ZipEntryRecord& entry) {
@@ -37,7 +37,8 @@ void PutCommonFields(std::vector<std::uint8_t>& out, const ZipEntryRecord& entry
 }  // namespace
 
 std::vector<std::uint8_t> EncodeLocalHeader(const ZipEntryRecord& entry) {
-  std::vector<std::uint8_t> out(kLocalHeaderSignature, kLocalHeaderSignature + 4);
+  std::vector<std::uint8_t> out;
+  Put32(out, LocalHeaderSignature());
   PutCommonFields(out, entry);
   Put16(out, 0);  // no extra field
   out.insert(out.end(), entry.name.begin(), entry.name.end());
@@ -48,7 +49,7 @@ std::vector<std::uint8_t> EncodeCentralDirectory(const std::vector<ZipEntryRecor
                                                  std::uint32_t offset) {
   std::vector<std::uint8_t> out;
   for (const ZipEntryRecord& entry : entries) {
-    out.insert(out.end(), kCentralHeaderSignature, kCentralHeaderSignature + 4);
+    Put32(out, kCentralHeaderSignature);
     Put16(out, kVersionDeflated);  // made by: version 2.0 on MS-DOS, whose attributes these are
     PutCommonFields(out, entry);
     Put16(out, 0);  // extra field
@@ -60,7 +61,7 @@ std::vector<std::uint8_t> EncodeCentralDirectory(const std::vector<ZipEntryRecor
     out.insert(out.end(), entry.name.begin(), entry.name.end());
   }
   const auto directorySize = static_cast<std::uint32_t>(out.size());
-  out.insert(out.end(), kEndRecordSignature, kEndRecordSignature + 4);
+  Put32(out, EndRecordSignature());
   Put16(out, 0);  // this disk
   Put16(out, 0);  // disk of the central directory
   Put16(out, static_cast<std::uint32_t>(entries.size()));

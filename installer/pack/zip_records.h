@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "dos_time.h"
-#include "local_header.h"
+#include "zip_format.h"
 
 namespace zendrix::pack {
-
-inline constexpr std::uint16_t kMethodStored = 0;
-inline constexpr std::uint16_t kMethodDeflated = 8;
-inline constexpr std::uint8_t kLocalHeaderSignature[4] = {'P', 'K', 3, 4};
-inline constexpr std::uint8_t kCentralHeaderSignature[4] = {'P', 'K', 1, 2};
-inline constexpr std::uint8_t kEndRecordSignature[4] = {'P', 'K', 5, 6};
 
 struct ZipEntryRecord {
   std::string name;  // Windows-1252, "/" separators

@@ -30,12 +30,16 @@ ScratchFolder::ScratchFolder() {
 }
 
 ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(Native(), ignored);
+}
+
+std::string ScratchFolder::Native() const {
   std::string native = path_;
 #if !defined(_WIN32)
   for (char& c : native) c = c == '\\' ? '/' : c;
 #endif
-  std::error_code ignored;
-  std::filesystem::remove_all(native, ignored);
+  return native;
 }
 
 }  // namespace zendrix::test

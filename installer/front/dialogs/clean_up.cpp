@@ -4,7 +4,7 @@
 
 #include "delete_extracted_files.h"
 #include "installer_state.h"
-#include "installer_texts.h"
+#include "front_texts.h"
 #include "work_folder_guard.h"
 
 void ExitCleanUp() {
@@ -12,7 +12,7 @@ void ExitCleanUp() {
   // Closed whatever ErrorFlag says: an open handle on a joined package would keep it on disk.
   if (state.ArchiveHandle != nullptr) {
     if (!CloseHandle(state.ArchiveHandle)) {
-      MessageBoxA(nullptr, zendrix::texts::kCannotClosePackage, zendrix::texts::kErrorCaption,
+      MessageBoxA(nullptr, zendrix::texts::kCannotCloseFile, zendrix::texts::kError,
                   MB_OK | MB_ICONERROR);
     }
     state.ArchiveHandle = nullptr;

@@ -3,7 +3,8 @@
 #include "append_texts.h"
 #include "dialog_ids.h"
 #include "installer_state.h"
-#include "installer_texts.h"
+#include "message_pump.h"
+#include "front_texts.h"
 #include "work_folder_guard.h"
 
 namespace zendrix {
@@ -14,16 +15,11 @@ void DeleteExtractedFiles(HWND dialog) {
     const char* path = state.ExtractedFiles.Path(i);
     if (StaysInWorkFolder(path, state.WorkDir)) DeleteFileA(path);
 
-    char status[sizeof texts::kDeletingPrefix + kPathBuffer] = "";
+    char status[32 + kPathBuffer] = "";  // four CR LF, "Efface " and the path
     const char* pieces[] = {texts::kDeletingPrefix, path};
     AppendTexts(status, sizeof status, pieces, 2);
     SetDlgItemTextA(dialog, IDC_STATUS_TEXT, status);
-
-    MSG message;
-    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
+    PumpOneMessage();
   }
 }
 

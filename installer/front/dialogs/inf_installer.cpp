@@ -8,18 +8,13 @@
 #include "dll_search.h"
 #include "inf_command_line.h"
 #include "installer_state.h"
-#include "installer_texts.h"
+#include "front_texts.h"
 #include "native_file_system.h"
+#include "nt_platform.h"
 #include "path_routines.h"
 
 namespace zendrix {
 namespace {
-
-bool IsNtPlatform() {
-  OSVERSIONINFOA version = {};
-  version.dwOSVersionInfoSize = sizeof version;
-  return GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT;
-}
 
 // The installer runs with the work folder as its current folder; failing to switch folders
 // would leave the program somewhere unknown, so it stops with the system's error code.
@@ -30,7 +25,7 @@ void ChangeFolderOrStop(const char* folder) {
   char report[64] = "";
   const char* pieces[] = {texts::kFatalError, _ultoa(code, number, 10)};
   AppendTexts(report, sizeof report, pieces, 2);
-  MessageBoxA(nullptr, report, texts::kErrorCaption, MB_OK | MB_ICONERROR);
+  MessageBoxA(nullptr, report, texts::kError, MB_OK | MB_ICONERROR);
   ExitProcess(code);
 }
 
@@ -111,7 +106,7 @@ void RunInfInstaller() {
     WaitDispatchingMessages(process);
     CloseHandle(process);
   } else {
-    MessageBoxA(nullptr, texts::kInstallerNotStarted, texts::kErrorCaption, MB_OK | MB_ICONERROR);
+    MessageBoxA(nullptr, texts::kInstallerNotStarted, texts::kError, MB_OK | MB_ICONERROR);
   }
   // The second step runs even when the first did not start; its own failure shows nothing.
   if (state.UseAdvpack != 0) {

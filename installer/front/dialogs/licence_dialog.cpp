@@ -4,7 +4,7 @@
 #include "dialog_answer.h"
 #include "dialog_ids.h"
 #include "installer_state.h"
-#include "installer_texts.h"
+#include "front_texts.h"
 
 namespace zendrix {
 namespace {

@@ -6,7 +6,7 @@
 #include "extract_archive.h"
 #include "inf_installer.h"
 #include "installer_state.h"
-#include "installer_texts.h"
+#include "front_texts.h"
 #include "licence_dialog.h"
 #include "password_dialog.h"
 

@@ -3,7 +3,7 @@
 #include "centre_window.h"
 #include "dialog_answer.h"
 #include "dialog_ids.h"
-#include "installer_texts.h"
+#include "front_texts.h"
 
 namespace zendrix {
 namespace {

@@ -10,6 +10,7 @@
 #include "extraction_walk.h"
 #include "native_file_system.h"
 #include "package_reader.h"
+#include "platform_files.h"
 #include "test_packages.h"
 
 namespace {
@@ -20,17 +21,17 @@ bool Administrator() { return true; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zendrix;
-  static const test::TempDirectory scratch;
+  static const test::ScratchFolder scratch;
   static const bool ready = (MakeCrcTable(), true);
   (void)ready;
 
   InstallerState state;
-  const std::string work = scratch.path() + "/work";
+  const std::string work = scratch.Native() + "/work";
   std::strcpy(state.WorkDir, work.c_str());
   NativeFileSystem files;
   test::RecordingUi ui;  // every disk prompt is cancelled
   test::MemoryPackage ownFile(test::Bytes(data, data + size));
-  const std::string ownPath = scratch.path() + "/SETUP.EXE";  // no volumes beside it
+  const std::string ownPath = scratch.Native() + "/SETUP.EXE";  // no volumes beside it
   const StartUpInputs inputs{ownPath.c_str(), 0, Administrator};
   // A split package is joined from files that do not exist: the walk then has nothing to read.
   if (ReadPackage(files, ui, ownFile, inputs, state) == StartUpResult::kProceed &&

@@ -8,13 +8,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "crc32.h"
 #include "deflate_test_support.h"
 #include "extraction_walk.h"
 #include "native_file_system.h"
+#include "read_commands.h"
 #include "sample_data.h"
+#include "platform_files.h"
 #include "test_packages.h"
 
 namespace zendrix::test {
@@ -36,7 +39,7 @@ class Walk : public ::testing::Test {
  protected:
   void SetUp() override {
     MakeCrcTable();
-    work_ = scratch_.path() + "/work";
+    work_ = scratch_.Native() + "/work";
     std::strcpy(state_.WorkDir, work_.c_str());
   }
   void Extract(const Bytes& zip, ScriptedPrompt prompt = ScriptedPrompt()) {
@@ -58,7 +61,7 @@ class Walk : public ::testing::Test {
     return paths;
   }
 
-  TempDirectory scratch_;
+  ScratchFolder scratch_;
   std::string work_;
   NativeFileSystem files_;
   InstallerState state_;
@@ -150,6 +153,22 @@ TEST_F(Walk, ExtractsEveryKindOfEntryWithItsBytesTimeAndRecord) {
   EXPECT_EQ(info.st_mtime, LocalTime(2024, 7, 14, 12));
   ASSERT_EQ(::stat(OnDisk("odd-signature.txt").c_str(), &info), 0);
   EXPECT_EQ(info.st_mtime, LocalTime(1999, 12, 31, 23) + 59 * 60 + 58);
+
+  // The builder's `test` goes the same walk over the same stream and finds every entry sound.
+  TestPackage package;
+  package.infName = "readme.txt";
+  package.zip = zip;
+  const Bytes packageBytes = PackageBytes(package);
+  const std::string packagePath = scratch_.Native() + "/SETUP.EXE";
+  std::ofstream(packagePath, std::ios::binary)
+      .write(reinterpret_cast<const char*>(packageBytes.data()),
+             static_cast<std::streamsize>(packageBytes.size()));
+  std::ostringstream report;
+  EXPECT_EQ(pack::RunTestCommand({packagePath, "--password", "motdepasse"}, report), 0)
+      << report.str();
+  EXPECT_NE(report.str().find("No errors in " + std::to_string(entries.size()) + " entries"),
+            std::string::npos)
+      << report.str();
 }
 
 TEST_F(Walk, RecordsEveryFileNotOnlyTheFirst255) {
@@ -226,8 +245,8 @@ TEST_F(Walk, EveryRefusedOrDamagedEntryFailsTheRunWithItsMessage) {
        [](const std::string& work) { std::filesystem::create_directories(work + "/taken/x"); }},
   };
   for (const FailureCase& c : cases) {
-    TempDirectory scratch;
-    const std::string work = scratch.path() + "/work";
+    ScratchFolder scratch;
+    const std::string work = scratch.Native() + "/work";
     std::filesystem::create_directories(work);
     c.prepare(work);
     InstallerState state;
@@ -251,7 +270,7 @@ TEST_F(Walk, EveryRefusedOrDamagedEntryFailsTheRunWithItsMessage) {
     EXPECT_FALSE(std::filesystem::exists(work + "/after.txt")) << c.what;
     EXPECT_EQ(state.ExtractedFiles.Path(0), Backslashed(work + "/first.txt")) << c.what;
     // Nothing lands beside the work folder, whatever the name said.
-    for (const auto& item : std::filesystem::directory_iterator(scratch.path())) {
+    for (const auto& item : std::filesystem::directory_iterator(scratch.Native())) {
       EXPECT_EQ(item.path().filename(), "work") << c.what;
     }
   }
@@ -261,9 +280,9 @@ TEST_F(Walk, APackageCutShortInsideAnEntryFailsWithoutLooping) {
   const Bytes whole = ZipEntries({{"first.txt", TextBytes("one"), 0},
                                   {"cut.bin", MakeSample(SampleKind::kRandom, 100000, 2), 0}});
   for (std::size_t cut : {whole.size() - 1, whole.size() - 50000, std::size_t{30 + 9 + 3 + 10}}) {
-    TempDirectory scratch;
+    ScratchFolder scratch;
     InstallerState state;
-    std::strcpy(state.WorkDir, (scratch.path() + "/w").c_str());
+    std::strcpy(state.WorkDir, (scratch.Native() + "/w").c_str());
     Bytes file = StubBytes(kLeadIn);
     file.insert(file.end(), whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
     MemoryPackage package(file);
@@ -313,9 +332,9 @@ TEST_F(Walk, AWalkThatFindsNoEntryFailsTheRun) {
       {"start on the stub itself (no package, or a wrong magic)", cut, 0},
   };
   for (const NoEntry& c : cases) {
-    TempDirectory scratch;
+    ScratchFolder scratch;
     InstallerState state;
-    std::strcpy(state.WorkDir, (scratch.path() + "/w").c_str());
+    std::strcpy(state.WorkDir, (scratch.Native() + "/w").c_str());
     Bytes file = StubBytes(kLeadIn);
     file.insert(file.end(), c.zip.begin(), c.zip.end());
     MemoryPackage package(file);

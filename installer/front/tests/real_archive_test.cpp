@@ -13,6 +13,7 @@
 
 #include "extract_command.h"
 #include "sample_data.h"
+#include "platform_files.h"
 #include "test_packages.h"
 
 namespace zendrix::test {
@@ -80,8 +81,8 @@ TEST(RealArchives, ExtractEveryFileWithItsBytesAndTime) {
        nullptr, true},
   };
   for (const ArchiveCase& c : cases) {
-    TempDirectory scratch;
-    const fs::path source = fs::path(scratch.path()) / "source";
+    ScratchFolder scratch;
+    const fs::path source = fs::path(scratch.Native()) / "source";
     for (const SourceFile& file : SourceFiles()) {
       fs::create_directories((source / file.name).parent_path());
       std::ofstream(source / file.name, std::ios::binary)
@@ -92,8 +93,8 @@ TEST(RealArchives, ExtractEveryFileWithItsBytesAndTime) {
     fs::create_directories(source / "empty-folder");
     ASSERT_EQ(Shell("cd '" + source.string() + "' && " + c.command), 0) << c.tool;
 
-    const std::string archive = scratch.path() + "/archive.zip";
-    const std::string out = scratch.path() + "/out";
+    const std::string archive = scratch.Native() + "/archive.zip";
+    const std::string out = scratch.Native() + "/out";
     std::vector<std::string> arguments;
     if (c.password != nullptr) arguments = {"-p", c.password};
     arguments.push_back(archive);
@@ -111,11 +112,11 @@ TEST(RealArchives, ExtractEveryFileWithItsBytesAndTime) {
 }
 
 TEST(RealArchives, AWrongPasswordFailsTheExtraction) {
-  TempDirectory scratch;
-  std::ofstream(scratch.path() + "/secret.txt") << "secret";
-  ASSERT_EQ(Shell("cd '" + scratch.path() + "' && zip -q -P right archive.zip secret.txt"), 0);
-  EXPECT_EQ(Extract({"-p", "wrong", scratch.path() + "/archive.zip", scratch.path() + "/out"}), 1);
-  EXPECT_FALSE(fs::exists(scratch.path() + "/out/secret.txt"));
+  ScratchFolder scratch;
+  std::ofstream(scratch.Native() + "/secret.txt") << "secret";
+  ASSERT_EQ(Shell("cd '" + scratch.Native() + "' && zip -q -P right archive.zip secret.txt"), 0);
+  EXPECT_EQ(Extract({"-p", "wrong", scratch.Native() + "/archive.zip", scratch.Native() + "/out"}), 1);
+  EXPECT_FALSE(fs::exists(scratch.Native() + "/out/secret.txt"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "package_reader.h"
 #include "sample_data.h"
 #include "tail_check.h"
+#include "platform_files.h"
 #include "test_packages.h"
 #include "work_folder.h"
 
@@ -238,7 +239,7 @@ class VolumeJoin : public ::testing::Test {
                 Bytes(whole_.begin() + cut2, whole_.end())};
     // TotalSize is reached within the volumes given; a further one must not be read.
     PutTotalSize(static_cast<std::uint32_t>(whole_.size()));
-    std::strcpy(state_.WorkDir, (scratch_.path() + "/work/$Zendrix.Tmp").c_str());
+    std::strcpy(state_.WorkDir, (scratch_.Native() + "/work/$Zendrix.Tmp").c_str());
   }
   void PutTotalSize(std::uint32_t size) {
     for (int i = 0; i < 4; ++i) {
@@ -247,7 +248,7 @@ class VolumeJoin : public ::testing::Test {
     }
   }
   std::string VolumePath(int index) const {
-    return scratch_.path() + (index == 0 ? "/SETUP.EXE" : "/SETUP.00" + std::to_string(index));
+    return scratch_.Native() + (index == 0 ? "/SETUP.EXE" : "/SETUP.00" + std::to_string(index));
   }
   void WriteVolume(int index) const {
     std::ofstream(VolumePath(index), std::ios::binary)
@@ -277,7 +278,7 @@ class VolumeJoin : public ::testing::Test {
     std::int64_t room = -1;
   };
 
-  TempDirectory scratch_;
+  ScratchFolder scratch_;
   FillingDisk files_;
   InstallerState state_;
   Bytes whole_;
@@ -312,7 +313,7 @@ TEST_F(VolumeJoin, JoinsTheVolumesIntoTheWorkFolderAndReadsTheJoinedFile) {
   EXPECT_TRUE(ui.diskPrompts.empty());
   EXPECT_EQ(state_.VolumeIndex, 3);
   EXPECT_EQ(std::string(state_.JoinedPackagePath), std::string(state_.WorkDir) + "\\Zendrix.pkg");
-  EXPECT_EQ(ReadWholeFile(scratch_.path() + "/work/$Zendrix.Tmp/Zendrix.pkg"), whole_);
+  EXPECT_EQ(ReadWholeFile(scratch_.Native() + "/work/$Zendrix.Tmp/Zendrix.pkg"), whole_);
   std::uint8_t first[2] = {};
   ASSERT_NE(state_.ArchiveHandle, nullptr);
   EXPECT_EQ(files_.Read(state_.ArchiveHandle, first, 2), 2);  // the joined file, from its start
@@ -326,7 +327,7 @@ TEST_F(VolumeJoin, AMissingVolumeIsAskedForAndTriedAgainAfterOk) {
   ASSERT_EQ(Run(ui), StartUpResult::kProceed);
   EXPECT_EQ(ui.recorder.diskPrompts,
             (std::vector<ShownMessage>{{"Veuillez ins\xE9rer le disque n\xB0 3..", "Velmora"}}));
-  EXPECT_EQ(ReadWholeFile(scratch_.path() + "/work/$Zendrix.Tmp/Zendrix.pkg"), whole_);
+  EXPECT_EQ(ReadWholeFile(scratch_.Native() + "/work/$Zendrix.Tmp/Zendrix.pkg"), whole_);
 }
 
 TEST_F(VolumeJoin, CancelAtThePromptFailsTheJoin) {

@@ -13,6 +13,7 @@
 #include "dll_search.h"
 #include "sample_data.h"
 #include "stub_process.h"
+#include "platform_files.h"
 #include "test_packages.h"
 
 namespace zendrix::test {
@@ -43,8 +44,8 @@ class Stub : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::remove_all(WorkFolder()); }
   void TearDown() override { std::filesystem::remove_all(WorkFolder()); }
-  std::string Setup() const { return scratch_.path() + "\\SETUP.EXE"; }
-  TempDirectory scratch_;
+  std::string Setup() const { return scratch_.Native() + "\\SETUP.EXE"; }
+  ScratchFolder scratch_;
 };
 
 TEST_F(Stub, TheBuiltInOffsetIsTheStubsOwnSize) {
@@ -148,7 +149,7 @@ class SplitPackage : public Stub {
     }
     const std::size_t cut1 = whole_.size() - 150000, cut2 = whole_.size() - 70000;
     WriteFile(Setup(), Bytes(whole_.begin(), whole_.begin() + cut1));
-    WriteFile(scratch_.path() + "\\SETUP.001", Bytes(whole_.begin() + cut1, whole_.begin() + cut2));
+    WriteFile(scratch_.Native() + "\\SETUP.001", Bytes(whole_.begin() + cut1, whole_.begin() + cut2));
     last_ = Bytes(whole_.begin() + cut2, whole_.end());
   }
   Bytes whole_, last_;
@@ -160,7 +161,7 @@ TEST_F(SplitPackage, AMissingVolumeIsAskedForThenJoined) {
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(Caption(prompt), "Velmora");
   EXPECT_EQ(ControlText(prompt, kMessageBoxTextId), "Veuillez ins\xE9rer le disque n\xB0 3..");
-  WriteFile(scratch_.path() + "\\SETUP.002", last_);
+  WriteFile(scratch_.Native() + "\\SETUP.002", last_);
   EXPECT_TRUE(ClickAndWaitUntilGone(prompt, IDOK));
 
   const HWND dialog = run.WaitForWindow();
@@ -257,12 +258,12 @@ class PreferPlantedDll {
 };
 
 TEST_F(Stub, ADllPlantedBesideThePackageIsNotLoaded) {
-  std::filesystem::copy_file(ZENDRIX_PLANTED_DLL, scratch_.path() + "\\uxtheme.dll");
-  std::filesystem::copy_file(ZENDRIX_DLL_SEARCH_CONTROL, scratch_.path() + "\\control.exe");
-  const std::string marker = scratch_.path() + "\\planted-dll-loaded";
+  std::filesystem::copy_file(ZENDRIX_PLANTED_DLL, scratch_.Native() + "\\uxtheme.dll");
+  std::filesystem::copy_file(ZENDRIX_DLL_SEARCH_CONTROL, scratch_.Native() + "\\control.exe");
+  const std::string marker = scratch_.Native() + "\\planted-dll-loaded";
   PreferPlantedDll prefer;
 
-  StubProcess control(scratch_.path() + "\\control.exe");
+  StubProcess control(scratch_.Native() + "\\control.exe");
   EXPECT_EQ(control.WaitForExit(), 0);
   ASSERT_TRUE(std::filesystem::exists(marker)) << "an unrestricted program loads the planted DLL";
   std::filesystem::remove(marker);

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <random>
 
 #include "deflate_test_support.h"
 #include "text_scramble.h"
@@ -133,21 +131,6 @@ int ScriptedPrompt::AskPassword(PasswordState& state) {
   std::strncpy(state.PasswordBuffer, answer.c_str(), sizeof state.PasswordBuffer - 1);
   state.PasswordLength = static_cast<std::int32_t>(answer.size());
   return kDialogConfirmed;
-}
-
-TempDirectory::TempDirectory() {
-  std::random_device random;
-  const std::filesystem::path base = std::filesystem::temp_directory_path();
-  for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-    const std::filesystem::path candidate = base / ("zendrix-front-" + std::to_string(random()));
-    std::error_code error;
-    if (std::filesystem::create_directory(candidate, error)) path_ = candidate.string();
-  }
-}
-
-TempDirectory::~TempDirectory() {
-  std::error_code ignored;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace zendrix::test

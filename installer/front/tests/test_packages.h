@@ -96,18 +96,4 @@ class ScriptedPrompt final : public PasswordPrompt {
   std::vector<std::string> answers_;
 };
 
-// A fresh, empty folder under the system's temporary folder, removed with the object; its path
-// has the platform's own separators, for std::filesystem and streams.
-class TempDirectory {
- public:
-  TempDirectory();
-  ~TempDirectory();
-  TempDirectory(const TempDirectory&) = delete;
-  TempDirectory& operator=(const TempDirectory&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 }  // namespace zendrix::test

@@ -7,24 +7,12 @@
 #include <iterator>
 #include <random>
 #include <sstream>
-#include <stdexcept>
 
 #include <sys/wait.h>
 
 #include "pack_tool.h"
 
 namespace zendrix::pack::test {
-
-ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zendrix-pack-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 std::vector<std::string> Listing(const std::filesystem::path& folder) {
   std::vector<std::string> names;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform_files.h"
+
 namespace zendrix::pack::test {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -13,19 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 // The size of the real stub: the tests' stand-in has it, so offsets match the installer's.
 inline constexpr std::size_t kStubSize = 35328;
 
-// A new empty folder, removed with everything in it when the object goes.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using zendrix::test::ScratchFolder;
 
 // Names of everything directly inside `folder`, sorted.
 std::vector<std::string> Listing(const std::filesystem::path& folder);

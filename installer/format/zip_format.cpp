@@ -1,4 +1,4 @@
-#include "zip_signatures.h"
+#include "zip_format.h"
 
 namespace zendrix {
 namespace {

@@ -10,6 +10,8 @@
 
 // Wide arguments, so that names outside the ANSI code page reach the builder intact.
 int wmain(int argc, wchar_t** argv) {
+  // The messages are UTF-8 (accented French texts, file names): the console shows them as such.
+  SetConsoleOutputCP(CP_UTF8);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);

@@ -270,6 +270,8 @@ TEST_F(PackageRoundTrip, SameFilesAndDateGiveTheSameBytes) {
     }
     SetTime(folder / copy / "regles.txt", older);
   }
+  std::filesystem::create_directories(folder / "a");
+  std::filesystem::create_directories(folder / "b");
   const ToolRun byOption = CreatePackage(folder, {"--mtime", "2026-01-31T12:00:00Z"},
                                          folder / "a" / "SETUP.EXE", folder / "copy1");
   ASSERT_EQ(byOption.status, 0) << byOption.err;
@@ -316,6 +318,7 @@ TEST_F(PackageRoundTrip, StubFoundWhereTheBuilderIsShipped) {
     std::filesystem::remove(folder / "bin" / "zendrix.exe");
     if (place.besideBuilder) std::filesystem::copy_file(folder / "zendrix.exe", folder / "bin" / "zendrix.exe");
     std::filesystem::remove_all(folder / "out");
+    std::filesystem::create_directories(folder / "out");
     std::string command = (folder / "bin" / "zendrix-pack").string() + " create --quiet --inf setup.inf";
     if (!place.stubOption.empty()) command += " --stub " + (folder / "bin" / place.stubOption).string();
     command += " " + (folder / "out" / "SETUP.EXE").string() + " " + (folder / "release").string();

@@ -111,6 +111,10 @@ TEST(RefusedInput, EachGivesItsErrorAndLeavesNoOutput) {
        "--volume-size: the first volume must hold the stub, the header and the texts"},
       {"unknown option", nullptr, {"--fast"}, 2, "unknown option --fast"},
       {"level out of range", nullptr, {"--level", "10"}, 2, "--level: 0 to 9, not 10"},
+      {"date out of range", nullptr, {"--mtime", "2026-13-01T12:00:00"}, 2,
+       "--mtime: neither seconds since 1970 nor a date such as 2026-01-31T12:00:00: 2026-13-01"},
+      {"date with a stray part", nullptr, {"--mtime", "2026-01-31 12:00"}, 2,
+       "--mtime: neither seconds since 1970 nor a date"},
       {"password too long", nullptr, {"--password", Repeat("p", 80)}, 1,
        "--password, line 1, column 80: the password goes beyond the 79 bytes"},
   };

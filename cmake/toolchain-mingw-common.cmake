@@ -12,7 +12,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # Static runtime: the executables import system DLLs only, never libgcc_s, libstdc++ or winpthread.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# No link time in the PE header, so that the same sources link to the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
+# Release programs ship without symbols and debug sections (the static runtime brings most of
+# them); the stub's two-pass link then measures the size it ships with.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 # SSE2 arithmetic keeps double results identical to the host build (no x87 excess precision).
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")

@@ -1,10 +1,15 @@
 #include "create_command.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "create_options.h"
+#include "create_warnings.h"
 #include "entry_writer.h"
 #include "input_files.h"
 #include "pack_error.h"
@@ -12,6 +17,7 @@
 #include "package_texts.h"
 #include "path_text.h"
 #include "staged_file.h"
+#include "stub_location.h"
 #include "text_scramble.h"
 #include "volume_split.h"
 #include "windows1252.h"
@@ -19,20 +25,37 @@
 namespace zendrix::pack {
 namespace {
 
-std::filesystem::path StubPath(const CreateOptions& options) {
-  return options.stub.empty() ? PathFromUtf8(ZENDRIX_DEFAULT_STUB) : options.stub;
-}
-
-void CopyStub(const std::filesystem::path& stub, StagedFile& out) {
+std::vector<char> ReadStub(const std::filesystem::path& stub) {
   std::ifstream in(stub, std::ios::binary);
   if (!in) throw PackError("cannot open the stub " + PathToUtf8(stub) + " (see --stub)");
-  std::vector<char> buffer(64 * 1024);
-  while (in) {
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.Write(buffer.data(), static_cast<std::size_t>(in.gcount()));
-  }
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw PackError("cannot read the stub " + PathToUtf8(stub));
-  if (out.Position() == 0) throw PackError("the stub " + PathToUtf8(stub) + " is empty");
+  if (bytes.empty()) throw PackError("the stub " + PathToUtf8(stub) + " is empty");
+  return bytes;
+}
+
+// The latest time an entry may carry: --mtime, else SOURCE_DATE_EPOCH, else none.
+std::optional<std::time_t> NewestEntryTime(const CreateOptions& options) {
+  if (options.newestTime) return options.newestTime;
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr || *epoch == '\0') return std::nullopt;
+  const std::string text = epoch;
+  if (text.find_first_not_of("0123456789") != std::string::npos) {
+    throw PackError("SOURCE_DATE_EPOCH must be seconds since 1970, not " + text);
+  }
+  return ParseMoment("SOURCE_DATE_EPOCH", text);
+}
+
+// Reports the warnings; with --strict they refuse the package before anything is written.
+void Warn(const std::vector<std::string>& warnings, bool strict, std::ostream& err) {
+  if (warnings.empty()) return;
+  if (!strict) {
+    for (const std::string& warning : warnings) err << "zendrix-pack create: warning: " << warning << "\n";
+    return;
+  }
+  std::string refusal = "refused (--strict):";
+  for (const std::string& warning : warnings) refusal += "\n  " + warning;
+  throw PackError(refusal);
 }
 
 PackageHeader MakeHeader(const CreateOptions& options, const PackageTexts& texts) {
@@ -115,17 +138,24 @@ void PrintSummary(std::ostream& out, const std::vector<ZipEntryRecord>& entries,
 
 }  // namespace
 
-int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out) {
+int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
   const CreateOptions options = ParseCreateOptions(args);
-  const std::vector<InputFile> files = CollectInputFiles(options.inputs, options.output);
+  std::vector<InputFile> files = CollectInputFiles(options.inputs, options.output);
   if (files.size() > 0xFFFF) throw PackError("more than 65535 files: a ZIP without ZIP64 cannot list them");
+  // Entries newer than the given time carry that time, so that a rebuild from a fresh copy of
+  // the same files gives the same bytes.
+  if (const auto newest = NewestEntryTime(options)) {
+    for (InputFile& file : files) file.modified = std::min(file.modified, *newest);
+  }
   const PackageTexts texts = LoadPackageTexts(options, files);
   const CompressionSettings compression{options.level, PasswordBytes(options.password)};
   if (options.volumeSize != 0) VolumeName(options.output, 0);  // refuse a bad name before the work
+  const std::vector<char> stub = ReadStub(LocateStub(options.stub));
+  Warn(CreateWarnings(options, files, stub, compression.password), options.strict, err);
 
   StagedFile package(options.output);
-  CopyStub(StubPath(options), package);
+  package.Write(stub.data(), stub.size());
   const std::uint64_t packageOffset = package.Position();
   PackageHeader header = MakeHeader(options, texts);
   WriteHeader(package, packageOffset, header);

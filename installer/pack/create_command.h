@@ -8,7 +8,7 @@
 
 namespace zendrix::pack {
 
-// Answers the exit status; throws PackError (and UsageError) on failure.
-int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out);
+// Answers the exit status; throws PackError (and UsageError) on failure. Warnings go to `err`.
+int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace zendrix::pack

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,19 @@ struct CreateOptions {
   bool useAdvpack = false;
   bool shortTrailer = false;
   bool quiet = false;
+  bool strict = false;           // the warnings about traps stop the build
   int level = 9;
   std::string password;         // UTF-8, as given
   std::uint64_t volumeSize = 0;  // 0: one file
+  std::optional<std::time_t> newestTime;  // --mtime: no entry is dated later
 };
 
 // Throws UsageError for an unknown option, a missing value, or a missing output or input.
 CreateOptions ParseCreateOptions(const std::vector<std::string>& args);
+
+// A moment given as seconds since the epoch (1769860800) or as a local date and time
+// (2026-01-31, 2026-01-31T12:00 or 2026-01-31T12:00:00; a final Z makes it UTC). Throws
+// UsageError naming `source` when the text is neither.
+std::time_t ParseMoment(const std::string& source, const std::string& text);
 
 }  // namespace zendrix::pack

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "crc32.h"
+#include "dos_time.h"
 #include "pack_error.h"
 #include "path_text.h"
 #include "system_random.h"
@@ -154,7 +155,7 @@ ZipEntryRecord WriteEntry(StagedFile& out, const InputFile& file, const Compress
   ZipEntryRecord entry;
   entry.name = file.entryName;
   entry.flags = settings.password.empty() ? 0 : kEncryptedFlag;
-  entry.modified = file.modified;
+  entry.modified = ToDosDateTime(file.modified);
   entry.crc = CrcOfFile(file);
   entry.size = static_cast<std::uint32_t>(file.size);
   entry.localHeaderOffset = static_cast<std::uint32_t>(out.Position());

@@ -43,7 +43,7 @@ InputFile Describe(const std::filesystem::path& path, const std::filesystem::pat
     throw PackError(PathToUtf8(path) + " is too large: a package holds less than 2 GiB, since the "
                     "installer cannot seek further without ZIP64");
   }
-  file.modified = ToDosDateTime(ModificationTime(path));
+  file.modified = ModificationTime(path);
   return file;
 }
 

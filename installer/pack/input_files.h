@@ -3,11 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "dos_time.h"
 
 namespace zendrix::pack {
 
@@ -18,7 +17,7 @@ struct InputFile {
   std::filesystem::path path;
   std::string entryName;  // Windows-1252, "/" separators
   std::uint64_t size = 0;
-  DosDateTime modified{};
+  std::time_t modified = 0;  // the file's modification time
 };
 
 // Folders are walked in name order; `output` (an older package in an input folder) is passed

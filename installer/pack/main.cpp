@@ -10,6 +10,10 @@
 
 // Wide arguments, so that names outside the ANSI code page reach the builder intact.
 int wmain(int argc, wchar_t** argv) {
+  // The messages are UTF-8 (accented French texts, file names): the console shows them as such,
+  // and gets its own code page back afterwards, since the setting outlives the program.
+  const UINT consoleCodePage = GetConsoleOutputCP();
+  SetConsoleOutputCP(CP_UTF8);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);
@@ -18,7 +22,10 @@ int wmain(int argc, wchar_t** argv) {
     arg.resize(arg.size() - 1);  // the terminating zero
     args.push_back(arg);
   }
-  return zendrix::pack::RunPackTool(args, std::cout, std::cerr);
+  const int status = zendrix::pack::RunPackTool(args, std::cout, std::cerr);
+  std::cout.flush();
+  if (consoleCodePage != 0) SetConsoleOutputCP(consoleCodePage);
+  return status;
 }
 #else
 int main(int argc, char** argv) {

@@ -15,11 +15,11 @@ namespace {
 struct Command {
   const char* name;
   const char* help;
-  int (*run)(const std::vector<std::string>& args, std::ostream& out);
+  int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
 // The stub's own start-up and walk, run natively; it takes C-style arguments from its own word on.
-int RunExtract(const std::vector<std::string>& args, std::ostream& out) {
+int RunExtract(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
   std::vector<std::string> words = {"extract"};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -31,8 +31,14 @@ int RunExtract(const std::vector<std::string>& args, std::ostream& out) {
 
 constexpr Command kCommands[] = {
     {"create", kCreateHelp, RunCreateCommand},
-    {"list", kListHelp, RunListCommand},
-    {"test", kTestHelp, RunTestCommand},
+    {"list", kListHelp,
+     [](const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+       return RunListCommand(args, out);
+     }},
+    {"test", kTestHelp,
+     [](const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+       return RunTestCommand(args, out);
+     }},
     {"extract", kExtractHelp, RunExtract},
 };
 
@@ -61,7 +67,7 @@ int RunPackTool(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   MakeCrcTable();
   try {
-    return command->run(rest, out);
+    return command->run(rest, out, err);
   } catch (const UsageError& error) {
     err << "zendrix-pack " << command->name << ": " << error.what() << "\n\n" << command->help;
     return 2;

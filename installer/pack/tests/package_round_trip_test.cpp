@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -239,6 +242,99 @@ TEST_F(PackageRoundTrip, RebuildInsideTheInputFolderLeavesTheOldPackageOut) {
     EXPECT_TRUE(Contains(created.out, "6 files, ")) << run << created.out;
   }
   EXPECT_FALSE(Contains(RunTool({"list", output.string()}).out, "SETUP.EXE\n"));
+}
+
+// The local time `moment` as `list` shows it.
+std::string ListedTime(std::time_t moment) {
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::localtime(&moment));
+  return text;
+}
+
+void SetTime(const std::filesystem::path& path, std::time_t moment) {
+  std::filesystem::last_write_time(
+      path, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(moment)));
+}
+
+// Two copies of the release, made at different times after the release's date, packed with
+// that date once from --mtime and once from SOURCE_DATE_EPOCH: the same bytes. A file older than
+// the date keeps its own time.
+TEST_F(PackageRoundTrip, SameFilesAndDateGiveTheSameBytes) {
+  const std::time_t date = 1769860800;  // 2026-01-31T12:00:00Z
+  const std::time_t older = date - 400 * 86400;
+  for (const char* copy : {"copy1", "copy2"}) {
+    std::filesystem::copy(folder / "release", folder / copy, std::filesystem::copy_options::recursive);
+    const std::time_t copied = date + (copy[4] == '1' ? 3600 : 7 * 86400);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / copy)) {
+      if (entry.is_regular_file()) SetTime(entry.path(), copied);
+    }
+    SetTime(folder / copy / "regles.txt", older);
+  }
+  std::filesystem::create_directories(folder / "a");
+  std::filesystem::create_directories(folder / "b");
+  const ToolRun byOption = CreatePackage(folder, {"--mtime", "2026-01-31T12:00:00Z"},
+                                         folder / "a" / "SETUP.EXE", folder / "copy1");
+  ASSERT_EQ(byOption.status, 0) << byOption.err;
+  ::setenv("SOURCE_DATE_EPOCH", std::to_string(date).c_str(), 1);
+  const ToolRun byEnvironment = CreatePackage(folder, {}, folder / "b" / "SETUP.EXE", folder / "copy2");
+  ::unsetenv("SOURCE_DATE_EPOCH");
+  ASSERT_EQ(byEnvironment.status, 0) << byEnvironment.err;
+  EXPECT_EQ(ReadFile(folder / "a" / "SETUP.EXE"), ReadFile(folder / "b" / "SETUP.EXE"));
+
+  const std::string listed = RunTool({"list", (folder / "a" / "SETUP.EXE").string()}).out;
+  EXPECT_TRUE(Contains(listed, ListedTime(date) + "  no   w44k.exe\n")) << listed;
+  EXPECT_TRUE(Contains(listed, ListedTime(older) + "  no   regles.txt\n")) << listed;
+}
+
+struct StubPlace {
+  const char* name;
+  bool besideBuilder;       // a zendrix.exe stands beside the builder's program
+  std::string stubOption;   // --stub: "given.exe" (there), "missing.exe" (not there), or none
+  std::string expected;     // the stub found: "given.exe", "zendrix.exe"; else the message
+};
+
+// The builder copied into a folder of its own, as a release ships it: --stub first, then the
+// zendrix.exe beside the program, then the build's; a failure names every place looked at.
+TEST_F(PackageRoundTrip, StubFoundWhereTheBuilderIsShipped) {
+  const std::filesystem::path defaultStub = ZENDRIX_DEFAULT_STUB;
+  const StubPlace places[] = {
+      {"--stub before the one beside", true, "given.exe", "given.exe"},
+      {"beside the builder", true, "", "zendrix.exe"},
+      {"--stub missing: nothing else is tried", true, "missing.exe",
+       "cannot open the stub " + (folder / "bin" / "missing.exe").string() + " (see --stub)"},
+      {"none beside: the build's", false, "",
+       std::filesystem::is_regular_file(defaultStub)
+           ? "build"
+           : "looked at:\n  " + (folder / "bin" / "zendrix.exe").string() + "\n  " +
+                 defaultStub.string()},
+  };
+  std::filesystem::create_directories(folder / "bin");
+  std::filesystem::copy_file(ZENDRIX_PACK_PROGRAM, folder / "bin" / "zendrix-pack");
+  Bytes given = ReadFile(folder / "zendrix.exe");
+  given[kStubSize - 1] ^= 1;  // tells the two stand-ins apart
+  WriteFile(folder / "bin" / "given.exe", given);
+  for (const StubPlace& place : places) {
+    SCOPED_TRACE(place.name);
+    std::filesystem::remove(folder / "bin" / "zendrix.exe");
+    if (place.besideBuilder) std::filesystem::copy_file(folder / "zendrix.exe", folder / "bin" / "zendrix.exe");
+    std::filesystem::remove_all(folder / "out");
+    std::filesystem::create_directories(folder / "out");
+    std::string command = (folder / "bin" / "zendrix-pack").string() + " create --quiet --inf setup.inf";
+    if (!place.stubOption.empty()) command += " --stub " + (folder / "bin" / place.stubOption).string();
+    command += " " + (folder / "out" / "SETUP.EXE").string() + " " + (folder / "release").string();
+    const ToolRun run = RunShell(command);
+    if (place.expected.find(' ') != std::string::npos) {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_TRUE(Contains(run.out, place.expected)) << run.out;
+      continue;
+    }
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::filesystem::path used = place.expected == "build" ? defaultStub : folder / "bin" / place.expected;
+    const Bytes package = ReadFile(folder / "out" / "SETUP.EXE");
+    const Bytes stub = ReadFile(used);
+    ASSERT_GT(package.size(), stub.size());
+    EXPECT_TRUE(std::equal(stub.begin(), stub.end(), package.begin()));
+  }
 }
 
 // Every byte of a small package's local entries changed in turn: `list` and `test` read hostile

@@ -2,6 +2,8 @@
 // output, no volume and no temporary file behind, nor touches an older package of that name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,10 +21,58 @@ struct Refusal {
   std::string message;
 };
 
+struct Trap {
+  const char* name;
+  std::function<void(const ScratchFolder&)> prepare;
+  std::vector<std::string> options;
+  std::string message;
+};
+
 std::string Repeat(const std::string& text, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += text;
   return out;
+}
+
+// The folder every case starts from: a stand-in stub, a release folder "in" with the INF and a
+// program, and an older package where the output goes.
+void PrepareFolder(const ScratchFolder& folder) {
+  WriteStub(folder / "zendrix.exe");
+  WriteFile(folder / "in" / "setup.inf", "[Version]\r\n");
+  WriteFile(folder / "in" / "w44k.exe", RandomBytes(1000, 1));
+  WriteFile(folder / "out" / "SETUP.EXE", "an older package");
+}
+
+// `create` with `options` before OUTPUT and the input folder; NOTE, MESSAGE and LICENCE stand
+// for the text files of the scratch folder, NOSTUB for a stub that is not there, and "--" adds
+// an input (MISSING: one that is not there).
+std::vector<std::string> CreateArgs(const ScratchFolder& folder, const std::vector<std::string>& options) {
+  std::vector<std::string> args = {"create", "--stub", (folder / "zendrix.exe").string(), "--inf",
+                                   "setup.inf"};
+  std::vector<std::string> inputs = {(folder / "in").string()};
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const std::string& option = options[i];
+    if (option == "--") {
+      const std::string& input = options[++i];
+      inputs.push_back(input == "MISSING" ? (folder / "nowhere").string() : input);
+    } else if (option == "NOTE" || option == "MESSAGE" || option == "LICENCE") {
+      std::string name = option + ".txt";
+      std::transform(name.begin(), name.end(), name.begin(), [](char c) { return std::tolower(c); });
+      args.push_back((folder / name).string());
+    } else if (option == "NOSTUB") {
+      args.push_back((folder / "no-stub.exe").string());
+    } else {
+      args.push_back(option);
+    }
+  }
+  args.push_back((folder / "out" / "SETUP.EXE").string());
+  args.insert(args.end(), inputs.begin(), inputs.end());
+  return args;
+}
+
+void ExpectOlderPackageKept(const ScratchFolder& folder) {
+  EXPECT_EQ(Listing(folder / "out"), std::vector<std::string>{"SETUP.EXE"});
+  EXPECT_EQ(ReadFile(folder / "out" / "SETUP.EXE"), AsBytes("an older package"));
 }
 
 TEST(RefusedInput, EachGivesItsErrorAndLeavesNoOutput) {
@@ -61,41 +111,84 @@ TEST(RefusedInput, EachGivesItsErrorAndLeavesNoOutput) {
        "--volume-size: the first volume must hold the stub, the header and the texts"},
       {"unknown option", nullptr, {"--fast"}, 2, "unknown option --fast"},
       {"level out of range", nullptr, {"--level", "10"}, 2, "--level: 0 to 9, not 10"},
+      {"date out of range", nullptr, {"--mtime", "2026-13-01T12:00:00"}, 2,
+       "--mtime: neither seconds since 1970 nor a date such as 2026-01-31T12:00:00: 2026-13-01"},
+      {"date with a stray part", nullptr, {"--mtime", "2026-01-31 12:00"}, 2,
+       "--mtime: neither seconds since 1970 nor a date"},
       {"password too long", nullptr, {"--password", Repeat("p", 80)}, 1,
        "--password, line 1, column 80: the password goes beyond the 79 bytes"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     ScratchFolder folder;
-    WriteStub(folder / "zendrix.exe");
-    WriteFile(folder / "in" / "setup.inf", "[Version]\r\n");
-    WriteFile(folder / "in" / "w44k.exe", RandomBytes(1000, 1));
-    WriteFile(folder / "out" / "SETUP.EXE", "an older package");
+    PrepareFolder(folder);
     if (refusal.prepare) refusal.prepare(folder);
-    std::vector<std::string> args = {"create", "--stub", (folder / "zendrix.exe").string(), "--inf",
-                                     "setup.inf"};
-    std::vector<std::string> inputs = {(folder / "in").string()};
-    for (std::size_t i = 0; i < refusal.options.size(); ++i) {
-      const std::string& option = refusal.options[i];
-      if (option == "--") {
-        const std::string& input = refusal.options[++i];
-        inputs.push_back(input == "MISSING" ? (folder / "nowhere").string() : input);
-      } else if (option == "NOTE" || option == "LICENCE") {
-        args.push_back((folder / (option == "NOTE" ? "note.txt" : "licence.txt")).string());
-      } else if (option == "NOSTUB") {
-        args.push_back((folder / "no-stub.exe").string());
-      } else {
-        args.push_back(option);
-      }
-    }
-    args.push_back((folder / "out" / "SETUP.EXE").string());
-    args.insert(args.end(), inputs.begin(), inputs.end());
-    const ToolRun run = RunTool(args);
+    const ToolRun run = RunTool(CreateArgs(folder, refusal.options));
     EXPECT_EQ(run.status, refusal.status);
     EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
-    EXPECT_EQ(Listing(folder / "out"), std::vector<std::string>{"SETUP.EXE"});
-    EXPECT_EQ(ReadFile(folder / "out" / "SETUP.EXE"), AsBytes("an older package"));
+    ExpectOlderPackageKept(folder);
   }
+}
+
+// Packages that build but would not behave as their author expects: a warning by default,
+// a refusal that writes nothing with --strict.
+TEST(RefusedInput, TrapsWarnByDefaultAndAreRefusedWhenStrict) {
+  const Trap traps[] = {
+      {"unattended with a message", [](const ScratchFolder& f) { WriteFile(f / "message.txt", "Bonjour"); },
+       {"--unattended", "--message", "MESSAGE"},
+       "--unattended with --message: the main dialog with its message waits for the user"},
+      {"unattended with a licence", [](const ScratchFolder& f) { WriteFile(f / "licence.txt", "Licence"); },
+       {"--unattended", "--licence", "LICENCE"},
+       "--unattended with --licence: the licence dialog waits for the user"},
+      {"unattended with a password", nullptr, {"--unattended", "--password", "secret"},
+       "--unattended with --password: the password dialog waits for the user"},
+      {"files in sub-folders",
+       [](const ScratchFolder& f) {
+         WriteFile(f / "in" / "sons" / "a.wav", "a");
+         WriteFile(f / "in" / "sons" / "b.wav", "b");
+       },
+       {}, "2 file(s) lie in sub-folders (such as sons/a.wav): the installer's clean-up deletes"},
+      {"password wider than its field", nullptr, {"--password", Repeat("p", 45)},
+       "--password has 45 characters, but the installer's password field shows about 44"},
+      {"stub with bytes after its program",
+       [](const ScratchFolder& f) {
+         Bytes signedStub = ReadFile(f / "zendrix.exe");
+         signedStub.resize(signedStub.size() + 512, 0x30);
+         WriteFile(f / "zendrix.exe", signedStub);
+       },
+       {}, "the stub is 35840 bytes but reads its package at 35328"},
+      {"stub that is no Windows program",
+       [](const ScratchFolder& f) { WriteFile(f / "zendrix.exe", RandomBytes(kStubSize, 3)); },
+       {}, "the stub is 35328 bytes but no Windows program"},
+  };
+  for (const Trap& trap : traps) {
+    SCOPED_TRACE(trap.name);
+    for (const bool strict : {false, true}) {
+      SCOPED_TRACE(strict ? "--strict" : "by default");
+      ScratchFolder folder;
+      PrepareFolder(folder);
+      if (trap.prepare) trap.prepare(folder);
+      std::vector<std::string> options = trap.options;
+      if (strict) options.insert(options.begin(), "--strict");
+      const ToolRun run = RunTool(CreateArgs(folder, options));
+      EXPECT_NE(run.err.find(trap.message), std::string::npos) << run.err;
+      if (strict) {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("refused (--strict)"), std::string::npos) << run.err;
+        ExpectOlderPackageKept(folder);
+      } else {
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find("warning: " + trap.message), std::string::npos) << run.err;
+        EXPECT_GT(ReadFile(folder / "out" / "SETUP.EXE").size(), kStubSize);
+      }
+    }
+  }
+  // A package with none of the traps is built without a word on the error output.
+  ScratchFolder folder;
+  PrepareFolder(folder);
+  const ToolRun clean = RunTool(CreateArgs(folder, {"--strict", "--password", Repeat("p", 44)}));
+  EXPECT_EQ(clean.status, 0) << clean.err;
+  EXPECT_EQ(clean.err, "");
 }
 
 }  // namespace

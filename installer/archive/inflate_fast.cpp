@@ -91,7 +91,10 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
         *out++ = static_cast<std::uint8_t>(Value(slot));
         continue;
       }
-      if constexpr (kBitBufferBits < 64) refill();
+      // A length code and its extra bits take up to 20 bits.
+      if constexpr (kBitBufferBits < 64) {
+        if (count < kMaxCodeBits + 5) refill();
+      }
     }
     if (Operation(slot) > kLargestExtra) {
       // Rare: a code longer than the first-level lookup, the end of the block, an invalid code.
@@ -114,7 +117,9 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
     const std::uint32_t length = Value(slot) + low(Operation(slot));
     dump(Operation(slot));
 
-    if constexpr (kBitBufferBits < 64) refill();
+    if constexpr (kBitBufferBits < 64) {
+      if (count < kMaxCodeBits) refill();
+    }
     slot = Packed(distances[bits & distanceMask]);
     if (Operation(slot) > kLiteral && Operation(slot) != kInvalidCode) {
       dump(Bits(slot));

@@ -6,9 +6,11 @@
 set(ZENDRIX_STUB_SIZE_FLAGS -Os -ffunction-sections -fno-exceptions -fno-rtti
     -fno-threadsafe-statics -fno-asynchronous-unwind-tables)
 
-# The decoder's inner loop is the one place compiled for speed: at -Os it decodes about a third
-# slower, and the faster code costs the stub well under a kilobyte.
+# The decoder's inner loop is the one place compiled for speed, without the padding that aligns
+# jump targets: the stub's size budget has no room for it.
 set(ZENDRIX_STUB_SPEED_SOURCES inflate_fast.cpp)
+set(ZENDRIX_STUB_SPEED_FLAGS -O2 -falign-functions=1 -falign-jumps=1 -falign-loops=1
+    -falign-labels=1)
 
 # add_stub_objects(name library): the library's sources again, compiled as the stub compiles them.
 function(add_stub_objects name library)
@@ -24,7 +26,8 @@ function(add_stub_objects name library)
     get_filename_component(file ${source} NAME)
     if(file IN_LIST ZENDRIX_STUB_SPEED_SOURCES)
       # Source options come after the target's on the command line, so -O2 overrides -Os.
-      set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES COMPILE_OPTIONS -O2)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES
+                                  COMPILE_OPTIONS "${ZENDRIX_STUB_SPEED_FLAGS}")
     endif()
   endforeach()
 endfunction()

@@ -121,15 +121,19 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
       if (count < kMaxCodeBits) refill();
     }
     slot = Packed(distances[bits & distanceMask]);
-    if (Operation(slot) > kLiteral && Operation(slot) != kInvalidCode) {
+    if (Operation(slot) > kLargestExtra) {
+      if (Operation(slot) <= kLiteral || Operation(slot) == kInvalidCode) {
+        result = kInvalid;
+        break;
+      }
       dump(Bits(slot));
       slot = Packed(distances[Value(slot) + low(Operation(slot) - kLiteral)]);
+      if (Operation(slot) > kLargestExtra) {
+        result = kInvalid;
+        break;
+      }
     }
     dump(Bits(slot));
-    if (Operation(slot) > kLargestExtra) {
-      result = kInvalid;
-      break;
-    }
     if constexpr (kBitBufferBits < 64) {
       if (count < Operation(slot)) refill();
     }

@@ -121,19 +121,15 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
       if (count < kMaxCodeBits) refill();
     }
     slot = Packed(distances[bits & distanceMask]);
-    if (Operation(slot) > kLargestExtra) {
-      if (Operation(slot) <= kLiteral || Operation(slot) == kInvalidCode) {
-        result = kInvalid;
-        break;
-      }
+    if (Operation(slot) > kLiteral && Operation(slot) != kInvalidCode) {
       dump(Bits(slot));
       slot = Packed(distances[Value(slot) + low(Operation(slot) - kLiteral)]);
-      if (Operation(slot) > kLargestExtra) {
-        result = kInvalid;
-        break;
-      }
     }
     dump(Bits(slot));
+    if (Operation(slot) > kLargestExtra) {
+      result = kInvalid;
+      break;
+    }
     if constexpr (kBitBufferBits < 64) {
       if (count < Operation(slot)) refill();
     }

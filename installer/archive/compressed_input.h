@@ -22,8 +22,8 @@ class CompressedInput {
  public:
   static constexpr std::int32_t kChunkSize = 32768;
   // Fewer unread bytes than this at the end of one chunk move in front of the next one, so
-  // that the decoder can go on loading whole registers: one symbol takes up to three loads on
-  // 32-bit targets, each advancing at most three bytes.
+  // that the decoder can go on loading whole registers: one step of its fast loop takes up to
+  // four loads on 32-bit targets, each advancing at most three bytes.
   static constexpr std::int32_t kCarryOver = 16;
 
   CompressedInput() = default;

@@ -15,6 +15,7 @@ inline constexpr unsigned kFirstLengthSymbol = 257;
 // Operation byte of a decoding table slot. Values 0..13 are the extra bits of a length or
 // distance whose base is the slot's value; above kLiteral a sub-table of (operation - kLiteral)
 // index bits follows.
+inline constexpr std::uint8_t kLargestExtra = 13;  // operations above it are no length or distance
 inline constexpr std::uint8_t kEndOfBlock = 15;
 inline constexpr std::uint8_t kLiteral = 16;
 inline constexpr std::uint8_t kInvalidCode = 99;

@@ -13,15 +13,6 @@ struct CodeShape {
   unsigned longest = 0;
 };
 
-unsigned ReverseBits(unsigned code, unsigned length) {
-  unsigned reversed = 0;
-  for (unsigned i = 0; i < length; ++i) {
-    reversed = (reversed << 1) | (code & 1);
-    code >>= 1;
-  }
-  return reversed;
-}
-
 HuffEntry EntryFor(unsigned symbol, unsigned bits, unsigned simpleCount,
                    const std::uint16_t* bases, const std::uint8_t* extraBits) {
   if (symbol < simpleCount) {
@@ -49,15 +40,16 @@ unsigned PlaceCodes(const CodeShape& shape, const std::uint16_t* sortedSymbols,
   if (slots != nullptr) FillInvalid(slots, rootSize);
 
   unsigned used = rootSize;
-  unsigned code = 0;  // canonical code, most significant bit first
+  // The canonical code, kept bit-reversed as the stream sends it: one more bit of length leaves
+  // the reversed value as it is, and the next code is an increment carried from the top down.
+  unsigned reversed = 0;
   unsigned symbolIndex = 0;
   unsigned currentPrefix = rootSize;  // no sub-table open yet
   unsigned subOffset = 0;
   unsigned subBits = 0;
   for (unsigned len = 1; len <= shape.longest; ++len) {
-    for (unsigned k = 0; k < shape.count[len]; ++k, ++code) {
+    for (unsigned k = 0; k < shape.count[len]; ++k) {
       const unsigned symbol = sortedSymbols[symbolIndex++];
-      const unsigned reversed = ReverseBits(code, len);
       if (len <= rootBits) {
         if (slots != nullptr) {
           const HuffEntry entry = EntryFor(symbol, len, simpleCount, bases, extraBits);
@@ -93,8 +85,13 @@ unsigned PlaceCodes(const CodeShape& shape, const std::uint16_t* sortedSymbols,
         }
       }
       --left[len];
+      unsigned carry = 1u << (len - 1);
+      while ((reversed & carry) != 0) {
+        reversed ^= carry;
+        carry >>= 1;
+      }
+      reversed |= carry;
     }
-    code <<= 1;
   }
   return used;
 }

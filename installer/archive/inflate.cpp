@@ -1,10 +1,8 @@
 #include "inflate.h"
 
-#include <bit>
 #include <cstring>
 
 #include "deflate_constants.h"
-#include "match_copy.h"
 
 namespace zendrix {
 namespace {
@@ -14,20 +12,6 @@ constexpr unsigned kFixedDistanceBits = 5;
 constexpr unsigned kDynamicLiteralBits = 9;
 constexpr unsigned kDynamicDistanceBits = 6;
 constexpr unsigned kCodeLengthBits = 7;
-constexpr unsigned kLargestExtra = 13;  // operations above it are no length or distance
-constexpr int kGoOn = -1;
-
-BitBuffer LoadWord(const std::uint8_t* p) {
-  if constexpr (std::endian::native == std::endian::little) {
-    BitBuffer word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-  } else {
-    BitBuffer word = 0;
-    for (unsigned i = 0; i < sizeof word; ++i) word |= static_cast<BitBuffer>(p[i]) << (8 * i);
-    return word;
-  }
-}
 
 }  // namespace
 
@@ -198,7 +182,7 @@ Inflater::Result Inflater::InflateCodes(const HuffmanTable& literals,
     if (window_.pos == OutputWindow::kSize) window_.FlushFull();  // the fast loop filled it
     if (!input_.HasFastMargin()) input_.FillInput();
     int result;
-    if (input_.HasFastMargin() && window_.pos <= OutputWindow::kSize - kMaxMatch) {
+    if (input_.HasFastMargin() && window_.pos < kFastWindowEnd) {
       result = DecodeFast(literals.entries, distances.entries, literalBits, distanceBits);
     } else {
       result = DecodeOneSymbol(literals.entries, distances.entries, literalBits, distanceBits);
@@ -225,95 +209,6 @@ int Inflater::DecodeOneSymbol(const HuffEntry* literals, const HuffEntry* distan
   if (input_.Overrun() || !window_.Reaches(distance)) return kInvalid;
   window_.CopyMatchSlowly(distance, length);
   return kGoOn;
-}
-
-int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
-                         unsigned literalBits, unsigned distanceBits) {
-  // Private copies, so that the state lives in registers for the whole loop.
-  BitBuffer bits = input_.bits;
-  unsigned count = input_.count;
-  const std::uint8_t* next = input_.next;
-  const std::uint8_t* const lastLoad = input_.end - CompressedInput::kCarryOver;
-  std::uint8_t* const window = window_.bytes;
-  std::uint32_t pos = window_.pos;
-  const bool wrapped = window_.wrapped;
-  const BitBuffer literalMask = (static_cast<BitBuffer>(1) << literalBits) - 1;
-  const BitBuffer distanceMask = (static_cast<BitBuffer>(1) << distanceBits) - 1;
-
-  // Tops the buffer up to at least kBitBufferBits - 8 bits with one unaligned load; the bytes
-  // only partly taken are loaded again next time, in the same place. Both helpers are always
-  // inlined: the stub is compiled for size, and a call per refill would cost it a third of its
-  // decoding speed.
-  const auto refill = [&]() __attribute__((always_inline)) {
-    bits |= LoadWord(next) << count;
-    next += (kBitBufferBits - 1 - count) >> 3;
-    count |= kBitBufferBits - 8;
-  };
-  const auto dump = [&](unsigned n) __attribute__((always_inline)) {
-    bits >>= n;
-    count -= n;
-  };
-
-  // Each step ends by loading the table slot of the next symbol, so that its lookup overlaps
-  // the copy of the current one.
-  int result = kGoOn;
-  refill();
-  HuffEntry entry = literals[bits & literalMask];
-  while (next <= lastLoad && pos <= OutputWindow::kSize - kMaxMatch) {
-    if (entry.operation > kLiteral) {
-      if (entry.operation == kInvalidCode) {
-        result = kInvalid;
-        break;
-      }
-      dump(entry.bits);
-      entry = literals[entry.value + LowBits(bits, entry.operation - kLiteral)];
-    }
-    dump(entry.bits);
-    if (entry.operation == kLiteral) {
-      window[pos++] = static_cast<std::uint8_t>(entry.value);
-      refill();
-      entry = literals[bits & literalMask];
-      continue;
-    }
-    if (entry.operation > kLargestExtra) {
-      result = entry.operation == kEndOfBlock ? kDone : kInvalid;
-      break;
-    }
-    const std::uint32_t length =
-        entry.value + static_cast<std::uint32_t>(LowBits(bits, entry.operation));
-    dump(entry.operation);
-
-    if constexpr (kBitBufferBits < 64) refill();
-    HuffEntry code = distances[bits & distanceMask];
-    if (code.operation > kLiteral && code.operation != kInvalidCode) {
-      dump(code.bits);
-      code = distances[code.value + LowBits(bits, code.operation - kLiteral)];
-    }
-    dump(code.bits);
-    if (code.operation > kLargestExtra) {
-      result = kInvalid;
-      break;
-    }
-    if constexpr (kBitBufferBits < 64) {
-      if (count < code.operation) refill();
-    }
-    const std::uint32_t distance =
-        code.value + static_cast<std::uint32_t>(LowBits(bits, code.operation));
-    dump(code.operation);
-    if (!wrapped && distance > pos) {
-      result = kInvalid;
-      break;
-    }
-    refill();
-    entry = literals[bits & literalMask];
-    CopyMatchAt(window, pos, distance, length, OutputWindow::kSize);
-    pos += length;
-  }
-  input_.bits = bits;
-  input_.count = count;
-  input_.next = next;
-  window_.pos = pos;
-  return result;
 }
 
 }  // namespace zendrix

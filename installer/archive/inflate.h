@@ -5,6 +5,7 @@
 
 #include "byte_stream.h"
 #include "compressed_input.h"
+#include "deflate_constants.h"
 #include "huffman_table.h"
 #include "output_window.h"
 #include "zip_crypto.h"
@@ -29,6 +30,9 @@ class Inflater {
 
  private:
   enum Result : int { kDone = 0, kInvalid = 1, kNoMemory = 2 };
+  static constexpr int kGoOn = -1;  // a decoding step's answer when the block goes on
+  // The fast loop runs while the window has room for one literal and a longest match.
+  static constexpr std::uint32_t kFastWindowEnd = OutputWindow::kSize - kMaxMatch - 1;
 
   Result InflateBlock(bool& last);
   Result InflateStored();
@@ -38,10 +42,10 @@ class Inflater {
   Result InflateCodes(const HuffmanTable& literals, const HuffmanTable& distances,
                       unsigned literalBits, unsigned distanceBits);
   // Decodes symbols while whole words of input and a full match of window space are at hand.
-  // Answers kDone at the end of the block, kInvalid, or -1 when it ran out of margin.
+  // Answers kDone at the end of the block, kInvalid, or kGoOn when it ran out of margin.
   int DecodeFast(const HuffEntry* literals, const HuffEntry* distances, unsigned literalBits,
                  unsigned distanceBits);
-  // Decodes one symbol a bit and a byte at a time; same answers, -1 meaning "go on".
+  // Decodes one symbol a bit and a byte at a time; same answers.
   int DecodeOneSymbol(const HuffEntry* literals, const HuffEntry* distances,
                       unsigned literalBits, unsigned distanceBits);
   HuffEntry DecodeSymbol(const HuffEntry* table, unsigned lookupBits);

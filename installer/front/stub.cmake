@@ -4,24 +4,9 @@
 # after the second link fails the build if it did.
 add_subdirectory(dialogs)
 
-# Built for size, without the C++ runtime's type information, exception tables or thread-safe
-# statics: the stub then links no part of libstdc++. No -fdata-sections: with it mingw-w64 puts
-# zero-initialised data into the file instead of .bss.
-set(ZENDRIX_STUB_SIZE_FLAGS -Os -ffunction-sections -fno-exceptions -fno-rtti
-    -fno-threadsafe-statics -fno-asynchronous-unwind-tables)
-
-# The portable libraries again, from the same sources and with the same options, compiled for size
-# into the stub; the libraries themselves stay optimised for speed for the tools and tests.
-function(add_stub_objects name library)
-  get_target_property(sources ${library} SOURCES)
-  get_target_property(dir ${library} SOURCE_DIR)
-  list(TRANSFORM sources PREPEND "${dir}/")
-  add_library(${name} OBJECT ${sources})
-  target_include_directories(${name} PUBLIC
-                             $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
-  target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:${library},COMPILE_OPTIONS>
-                         ${ZENDRIX_STUB_SIZE_FLAGS})
-endfunction()
+# ZENDRIX_STUB_SIZE_FLAGS and add_stub_objects: the portable libraries compiled for size into the
+# stub; the libraries themselves stay optimised for speed for the tools and tests.
+include(${CMAKE_CURRENT_LIST_DIR}/../archive/stub_objects.cmake)
 add_stub_objects(zendrix_stub_archive zendrix_archive)
 add_stub_objects(zendrix_stub_format zendrix_format)
 add_stub_objects(zendrix_stub_front zendrix_front_core)

@@ -1,12 +1,20 @@
 // Decoding speed of the installer's inflater against zlib, both with 32 KiB reads, 32 KiB
-// writes and the CRC of the output; and CRC-32 against zlib's crc32. Prints one table.
+// writes and the CRC of the output; and CRC-32 against zlib's crc32. Built twice: with the
+// decoder as the stub compiles it and as the library is compiled.
+//   zendrix_inflate_bench                    prints the timing table
+//   zendrix_inflate_bench --streams DIR      writes every deflated stream of the table to DIR
+//   zendrix_inflate_bench --decode here|zlib FILE TIMES
+//                                            decodes one stream TIMES times and prints its CRC;
+//                                            for instruction counts, where timing means nothing
 #include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,8 +139,13 @@ std::vector<std::string> FilesIn(const char* folder) {
   return paths;
 }
 
-int Run() {
-  MakeCrcTable();
+struct Inputs {
+  std::vector<std::pair<std::string, Bytes>> data;  // text, binary, dlls, compressed
+  const char* textSource;
+  const char* binarySource;
+};
+
+Inputs Gather() {
   Bytes text = Concatenated(FilesIn("/usr/share/common-licenses"), 1 << 20);
   const char* textSource = "licence texts";
   if (text.size() < 100000) {
@@ -160,15 +173,34 @@ int Run() {
   if (dlls.size() > (8u << 20)) dlls.resize(8u << 20);
   const Bytes compressed = ZlibDeflate(MakeSample(SampleKind::kText, 4 << 20, 3), 9);
 
+  return {{{"text", std::move(text)},
+           {"binary", std::move(binary)},
+           {"dlls", std::move(dlls)},
+           {"compressed", compressed}},
+          textSource,
+          binarySource};
+}
+
+std::string StreamName(const std::string& data, int level) {
+  return data + (level == 0 ? " stored" : " level " + std::to_string(level));
+}
+
+int Table() {
+  const Inputs inputs = Gather();
+  const Bytes& binary = inputs.data[1].second;
   std::printf("text: %s, binary: %s, dlls: %zu bytes of Windows DLL sections, compressed: zlib -9 "
               "output of generated text\n",
-              textSource, binarySource, dlls.size());
+              inputs.textSource, inputs.binarySource, inputs.data[2].second.size());
+#if defined(ZENDRIX_BENCH_STUB_BUILD)
+  std::printf("decoder: as the stub compiles it\n");
+#else
+  std::printf("decoder: as the library is compiled\n");
+#endif
   std::printf("%-26s %9s %10s %10s %7s\n", "inflate stream", "bytes", "here MB/s", "zlib MB/s",
               "ratio");
-  const std::pair<const char*, const Bytes*> inputs[] = {
-      {"text", &text}, {"binary", &binary}, {"dlls", &dlls}, {"compressed", &compressed}};
   bool allMatch = true;
-  for (const auto& [name, data] : inputs) {
+  for (const auto& [name, bytes] : inputs.data) {
+    const Bytes* const data = &bytes;
     if (data->empty()) continue;  // no DLL found on this machine
     for (const int level : {0, 1, 6, 9}) {
       const Bytes stream = ZlibDeflate(*data, level);
@@ -177,8 +209,7 @@ int Run() {
       allMatch = allMatch && DecodeZlib(stream, out) == ZlibCrc(*data);
       const auto [ours, zlib] =
           BestSeconds([&] { DecodeHere(stream, out); }, [&] { DecodeZlib(stream, out); });
-      Row(std::string(name) + (level == 0 ? " stored" : " level " + std::to_string(level)),
-          data->size(), ours, zlib);
+      Row(StreamName(name, level), data->size(), ours, zlib);
     }
   }
 
@@ -204,7 +235,63 @@ int Run() {
   return 0;
 }
 
+// File names without spaces: "text-6.deflate" for the text at level 6.
+int WriteStreams(const std::string& folder) {
+  const Inputs inputs = Gather();
+  for (const auto& [name, data] : inputs.data) {
+    if (data.empty()) continue;
+    for (const int level : {1, 6, 9}) {
+      const Bytes stream = ZlibDeflate(data, level);
+      const std::string path = folder + "/" + name + "-" + std::to_string(level) + ".deflate";
+      std::ofstream file(path, std::ios::binary);
+      file.write(reinterpret_cast<const char*>(stream.data()),
+                 static_cast<std::streamsize>(stream.size()));
+      if (!file) return 1;
+      std::printf("%s %zu\n", path.c_str(), data.size());
+    }
+  }
+  return 0;
+}
+
+// The decoded size comes from a first zlib pass, which runs also when TIMES is 0, so that a run
+// with TIMES 0 holds everything but the decoding under test.
+int Decode(const std::string& decoder, const std::string& path, int times) {
+  const Bytes stream = ReadWholeFile(path);
+  z_stream z{};
+  inflateInit2(&z, -15);
+  Bytes out(256);
+  std::size_t size = 0;
+  int result = Z_OK;
+  z.next_in = const_cast<std::uint8_t*>(stream.data());
+  z.avail_in = static_cast<uInt>(stream.size());
+  while (result == Z_OK) {
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    result = inflate(&z, Z_NO_FLUSH);
+    size += out.size() - z.avail_out;
+  }
+  inflateEnd(&z);
+  out.assign(size, 0);
+  const bool here = decoder == "here";
+  std::uint32_t crc = 0;
+  for (int i = 0; i < times; ++i) crc = here ? DecodeHere(stream, out) : DecodeZlib(stream, out);
+  std::printf("%s %zu %08x\n", decoder.c_str(), size, static_cast<unsigned>(crc));
+  return 0;
+}
+
+int Run(int argc, char** argv) {
+  MakeCrcTable();
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Table();
+  if (args.size() == 2 && args[0] == "--streams") return WriteStreams(args[1]);
+  if (args.size() == 4 && args[0] == "--decode" && (args[1] == "here" || args[1] == "zlib")) {
+    return Decode(args[1], args[2], std::atoi(args[3].c_str()));
+  }
+  std::fprintf(stderr, "usage: zendrix_inflate_bench [--streams DIR | --decode here|zlib FILE TIMES]\n");
+  return 2;
+}
+
 }  // namespace
 }  // namespace zendrix::test
 
-int main() { return zendrix::test::Run(); }
+int main(int argc, char** argv) { return zendrix::test::Run(argc, argv); }

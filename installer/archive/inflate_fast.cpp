@@ -1,0 +1,156 @@
+// The decoder's inner loop, on its own so that the stub, compiled for size everywhere else,
+// compiles this one file for speed.
+#include <bit>
+#include <cstring>
+
+#include "deflate_constants.h"
+#include "inflate.h"
+#include "match_copy.h"
+
+namespace zendrix {
+namespace {
+
+BitBuffer LoadWord(const std::uint8_t* p) {
+  if constexpr (std::endian::native == std::endian::little) {
+    BitBuffer word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+  } else {
+    BitBuffer word = 0;
+    for (unsigned i = 0; i < sizeof word; ++i) word |= static_cast<BitBuffer>(p[i]) << (8 * i);
+    return word;
+  }
+}
+
+// A table slot as one word, operation in the low byte: on 32-bit targets the three fields then
+// share one register instead of taking three.
+std::uint32_t Packed(const HuffEntry& entry) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint32_t word;
+    std::memcpy(&word, &entry, sizeof word);
+    return word;
+  } else {
+    return entry.operation | static_cast<std::uint32_t>(entry.bits) << 8 |
+           static_cast<std::uint32_t>(entry.value) << 16;
+  }
+}
+// 2^n - 1: one memory operand instead of the three instructions that build a mask.
+constexpr std::uint32_t kLowMask[17] = {0,     1,     3,     7,     15,    31,    63,
+                                        127,   255,   511,   1023,  2047,  4095,  8191,
+                                        16383, 32767, 65535};
+
+unsigned Operation(std::uint32_t slot) { return slot & 0xFF; }
+unsigned Bits(std::uint32_t slot) { return (slot >> 8) & 0xFF; }
+std::uint32_t Value(std::uint32_t slot) { return slot >> 16; }
+
+}  // namespace
+
+int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
+                         unsigned literalBits, unsigned distanceBits) {
+  // Private copies, so that the state lives in registers for the whole loop.
+  BitBuffer bits = input_.bits;
+  unsigned count = input_.count;
+  const std::uint8_t* next = input_.next;
+  const std::uint8_t* const lastLoad = input_.end - CompressedInput::kCarryOver;
+  std::uint8_t* const window = window_.bytes;
+  std::uint8_t* out = window + window_.pos;
+  std::uint8_t* const outEnd = window + kFastWindowEnd;
+  const bool wrapped = window_.wrapped;
+  const BitBuffer literalMask = kLowMask[literalBits];
+  const BitBuffer distanceMask = kLowMask[distanceBits];
+
+  // Tops the buffer up to at least kBitBufferBits - 8 bits with one unaligned load; the bytes
+  // only partly taken are loaded again next time, in the same place. Each step below refills at
+  // most four times, 3 bytes each on 32-bit targets, which kCarryOver covers.
+  const auto refill = [&]() __attribute__((always_inline)) {
+    bits |= LoadWord(next) << count;
+    next += (kBitBufferBits - 1 - count) >> 3;
+    count |= kBitBufferBits - 8;
+  };
+  const auto dump = [&](unsigned n) __attribute__((always_inline)) {
+    bits >>= n;
+    count -= n;
+  };
+  const auto low = [&](unsigned n) __attribute__((always_inline)) {
+    return static_cast<std::uint32_t>(bits) & kLowMask[n];
+  };
+
+  // One step decodes one symbol, or two literals in a row: after one refill a first-level code
+  // (at most 9 bits) leaves at least 15 bits, a whole code of any length. A step may write one
+  // literal before a longest match.
+  int result = kGoOn;
+  while (next <= lastLoad && out < outEnd) {
+    refill();
+    std::uint32_t slot = Packed(literals[bits & literalMask]);
+    if (Operation(slot) == kLiteral) {
+      dump(Bits(slot));
+      *out++ = static_cast<std::uint8_t>(Value(slot));
+      slot = Packed(literals[bits & literalMask]);
+      if (Operation(slot) == kLiteral) {
+        dump(Bits(slot));
+        *out++ = static_cast<std::uint8_t>(Value(slot));
+        continue;
+      }
+      // A length code and its extra bits take up to 20 bits.
+      if constexpr (kBitBufferBits < 64) {
+        if (count < kMaxCodeBits + 5) refill();
+      }
+    }
+    if (Operation(slot) > kLargestExtra) {
+      // Rare: a code longer than the first-level lookup, the end of the block, an invalid code.
+      if (Operation(slot) > kLiteral && Operation(slot) != kInvalidCode) {
+        dump(Bits(slot));
+        slot = Packed(literals[Value(slot) + low(Operation(slot) - kLiteral)]);
+      }
+      if (Operation(slot) == kLiteral) {
+        dump(Bits(slot));
+        *out++ = static_cast<std::uint8_t>(Value(slot));
+        continue;
+      }
+      if (Operation(slot) > kLargestExtra) {
+        dump(Bits(slot));
+        result = Operation(slot) == kEndOfBlock ? kDone : kInvalid;
+        break;
+      }
+    }
+    dump(Bits(slot));
+    const std::uint32_t length = Value(slot) + low(Operation(slot));
+    dump(Operation(slot));
+
+    if constexpr (kBitBufferBits < 64) {
+      if (count < kMaxCodeBits) refill();
+    }
+    slot = Packed(distances[bits & distanceMask]);
+    if (Operation(slot) > kLiteral && Operation(slot) != kInvalidCode) {
+      dump(Bits(slot));
+      slot = Packed(distances[Value(slot) + low(Operation(slot) - kLiteral)]);
+    }
+    dump(Bits(slot));
+    if (Operation(slot) > kLargestExtra) {
+      result = kInvalid;
+      break;
+    }
+    if constexpr (kBitBufferBits < 64) {
+      if (count < Operation(slot)) refill();
+    }
+    const std::uint32_t distance = Value(slot) + low(Operation(slot));
+    dump(Operation(slot));
+    const auto pos = static_cast<std::uint32_t>(out - window);
+    if (distance <= pos) {
+      CopyWithin(out, distance, length);
+    } else if (wrapped) {
+      CopyMatchAt(window, pos, distance, length, OutputWindow::kSize);
+    } else {
+      result = kInvalid;
+      break;
+    }
+    out += length;
+  }
+  input_.bits = bits;
+  input_.count = count;
+  input_.next = next;
+  window_.pos = static_cast<std::uint32_t>(out - window);
+  return result;
+}
+
+}  // namespace zendrix

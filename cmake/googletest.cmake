@@ -24,6 +24,16 @@ function(compile_as_test_code)
   endforeach()
 endfunction()
 
+# add_test_support(name SOURCES ... LIBS ...): a static library of test helpers; whatever links it
+# finds its headers.
+function(add_test_support name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${T_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${T_LIBS} PRIVATE project_warnings)
+  compile_as_test_code(${name})
+endfunction()
+
 # add_project_test(name SOURCES ... LIBS ...): a GoogleTest executable registered with CTest.
 function(add_project_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})

@@ -15,7 +15,8 @@ constexpr std::uint32_t kPe32PlusDirectory = 112;  // and in a PE32+ one
 constexpr std::uint32_t kSecurityEntry = 4 * 8;    // entry 4, of 8 bytes
 constexpr std::uint32_t kCertificateHeaderSize = 8;
 // The headers up to the end of a PE32+ optional header's security entry.
-constexpr std::uint32_t kSecurityHeadersSize = kFileHeaderSize + kPe32PlusDirectory + kSecurityEntry + 8;
+constexpr std::uint32_t kSecurityHeadersSize =
+    kFileHeaderSize + kPe32PlusDirectory + kSecurityEntry + 8;
 
 bool ReadAt(Package& file, std::uint32_t offset, std::uint8_t* bytes, std::int32_t count) {
   return file.ReadAt(offset, bytes, count) == count;
@@ -23,7 +24,9 @@ bool ReadAt(Package& file, std::uint32_t offset, std::uint8_t* bytes, std::int32
 
 // Reads `count` bytes from "PE\0\0" on into `bytes`; answers their offset, or 0 for no PE image.
 std::uint32_t ReadPeHeaders(Package& file, std::uint8_t* bytes, std::int32_t count) {
-  if (!ReadAt(file, 0, bytes, kNewHeaderPointer + 4) || bytes[0] != 'M' || bytes[1] != 'Z') return 0;
+  if (!ReadAt(file, 0, bytes, kNewHeaderPointer + 4) || bytes[0] != 'M' || bytes[1] != 'Z') {
+    return 0;
+  }
   const std::uint32_t peHeader = ReadLe32(bytes + kNewHeaderPointer);
   if (!ReadAt(file, peHeader, bytes, count) || ReadLe32(bytes) != 0x4550) return 0;  // "PE\0\0"
   return peHeader;

@@ -98,7 +98,8 @@ TEST(VelmoraSetup, SignedAndCutShortShowsTheCorruptionMessage) {
   char temp[MAX_PATH] = "";
   GetTempPathA(sizeof temp, temp);
   const std::string cut = std::string(temp) + "SIGNED-CUT.EXE";
-  std::ofstream(cut, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(cut, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 
   InstallerRun run(cut);
   const HWND error = run.WaitForWindow("Erreur");

@@ -170,42 +170,9 @@ TEST(TailCheck, PassesOnTheTrailerOrAnEndRecordWhoseCommentReachesTheEnd) {
     for (const Bytes& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
     return bytes;
   };
-  // A PE image with `body` and `padding` zero bytes after its 512 bytes of headers, then a
-  // 16-byte certificate table that its security entry points at.
-  struct Signing {
-    std::uint16_t magic = 0x10B;
-    std::uint32_t directoryEntries = 16;
-    std::uint16_t optionalHeaderSize = 224;
-    std::size_t bytesAfterTable = 0;
-  };
-  auto signedImage = [](const Bytes& body, std::size_t padding, Signing signing = {}) {
-    Bytes bytes(512, 0);
-    auto put32 = [&](std::size_t at, std::uint32_t value) {
-      for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    };
-    bytes[0] = 'M';
-    bytes[1] = 'Z';
-    put32(0x3C, 0x40);
-    bytes[0x40] = 'P';
-    bytes[0x41] = 'E';
-    const bool plus = signing.magic == 0x20B;
-    const std::uint16_t optionalSize = plus && signing.optionalHeaderSize == 224
-                                           ? 240 : signing.optionalHeaderSize;
-    bytes[0x54] = static_cast<std::uint8_t>(optionalSize);
-    bytes[0x58] = static_cast<std::uint8_t>(signing.magic);
-    bytes[0x59] = static_cast<std::uint8_t>(signing.magic >> 8);
-    const std::size_t directory = 0x58 + (plus ? 112 : 96);
-    put32(directory - 4, signing.directoryEntries);
-    bytes.insert(bytes.end(), body.begin(), body.end());
-    bytes.resize(bytes.size() + padding, 0);
-    put32(directory + 32, static_cast<std::uint32_t>(bytes.size()));
-    put32(directory + 36, 16);
-    bytes.resize(bytes.size() + 16 + signing.bytesAfterTable, 0xCC);
-    return bytes;
-  };
   const Bytes trailer = file(100, {TextBytes("RSFX")});  // ends 8-byte aligned after the headers
   const Bytes oddTrailer = file(101, {TextBytes("RSFX")});
-  Bytes notAnImage = signedImage(trailer, 0);
+  Bytes notAnImage = SignedImage(trailer, 0);
   notAnImage[0] = 'N';
   struct Case {
     const char* what;
@@ -214,18 +181,18 @@ TEST(TailCheck, PassesOnTheTrailerOrAnEndRecordWhoseCommentReachesTheEnd) {
     std::uint32_t packageOffset = 512;
   };
   const Case cases[] = {
-      {"signed", signedImage(trailer, 0), true},
-      {"signed PE32+", signedImage(trailer, 0, {.magic = 0x20B}), true},
-      {"signed after padding", signedImage(oddTrailer, 7), true},
-      {"signed end record after padding", signedImage(file(100, {endRecord(0)}), 6), true},
-      {"signed, cut short", signedImage(file(100, {TextBytes("RS")}), 2), false},
-      {"more than 7 padding bytes", signedImage(trailer, 8), false},
-      {"table not aligned", signedImage(oddTrailer, 0), false},
-      {"bytes after the table", signedImage(trailer, 0, {.bytesAfterTable = 8}), false},
-      {"table before the package", signedImage(trailer, 0), false, 1000},
+      {"signed", SignedImage(trailer, 0), true},
+      {"signed PE32+", SignedImage(trailer, 0, {.magic = 0x20B}), true},
+      {"signed after padding", SignedImage(oddTrailer, 7), true},
+      {"signed end record after padding", SignedImage(file(100, {endRecord(0)}), 6), true},
+      {"signed, cut short", SignedImage(file(100, {TextBytes("RS")}), 2), false},
+      {"more than 7 padding bytes", SignedImage(trailer, 8), false},
+      {"table not aligned", SignedImage(oddTrailer, 0), false},
+      {"bytes after the table", SignedImage(trailer, 0, {.bytesAfterTable = 8}), false},
+      {"table before the package", SignedImage(trailer, 0), false, 1000},
       {"directory without the security entry",
-       signedImage(trailer, 0, {.directoryEntries = 4}), false},
-      {"optional header too short", signedImage(trailer, 0, {.optionalHeaderSize = 128}), false},
+       SignedImage(trailer, 0, {.directoryEntries = 4}), false},
+      {"optional header too short", SignedImage(trailer, 0, {.optionalHeaderSize = 128}), false},
       {"not a PE image", notAnImage, false},
       {"trailer", file(100, {TextBytes("RSFX")}), true},
       {"any fourth trailer byte", file(100, {TextBytes("RSF?")}), true},

@@ -108,7 +108,9 @@ StartUpResult ReadPackage(FileSystem& files, InstallerUi& ui, Package& ownFile,
   if (!ReadPackageTexts(ownFile, inputs.packageOffset, header, state)) {
     return Corrupt(ui);
   }
-  if (header.multiVolume == 0 && !VerifyPackageTail(ownFile)) return Corrupt(ui);
+  if (header.multiVolume == 0 && !VerifyPackageTail(ownFile, inputs.packageOffset)) {
+    return Corrupt(ui);
+  }
   state.ArchiveStart = static_cast<std::int32_t>(inputs.packageOffset + ZipStreamOffset(header));
 
   if (header.multiVolume == 0) return StartUpResult::kProceed;

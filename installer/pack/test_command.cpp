@@ -10,6 +10,7 @@
 #include "pack_error.h"
 #include "package_readback.h"
 #include "path_text.h"
+#include "pe_image_size.h"
 #include "tail_check.h"
 #include "windows1252.h"
 
@@ -82,13 +83,20 @@ int RunTestCommand(const std::vector<std::string>& args, std::ostream& out) {
   }
   if (path.empty()) throw UsageError("test takes one package");
   JoinedVolumes volumes(PathFromUtf8(path));
+  const std::uint32_t signature = CertificateTableStart(volumes);
   const PackageContents contents = ReadPackageContents(volumes);
+  if (contents.header.multiVolume != 0 && signature != 0) {
+    out << "FAULT: the first volume is signed; the installer would join its certificate table "
+           "into the package (sign single-file packages only)\n";
+    return 1;
+  }
   if (contents.header.multiVolume != 0 && volumes.Size() != contents.header.totalSize) {
     out << "FAULT: the volumes hold " << volumes.Size() << " bytes, the header says "
         << contents.header.totalSize << "\n";
     return 1;
   }
-  if (contents.header.multiVolume == 0 && !VerifyPackageTail(volumes)) {
+  const auto offset = static_cast<std::uint32_t>(contents.packageOffset);
+  if (contents.header.multiVolume == 0 && !VerifyPackageTail(volumes, offset)) {
     out << "FAULT: the package ends in neither its trailer nor a ZIP end record; the installer "
            "would call it corrupt\n";
     return 1;

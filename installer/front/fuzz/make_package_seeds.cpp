@@ -1,5 +1,6 @@
 // make_package_seeds DIR: writes a seed corpus for the package fuzzer: packages with texts,
-// stored, deflated, encrypted, folder and descriptor entries, and a bare ZIP stream.
+// stored, deflated, encrypted, folder and descriptor entries, the same packages signed behind a
+// PE image, and a bare ZIP stream.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -36,8 +37,11 @@ int main(int argc, char** argv) {
     package.message = "message";
     package.licence = "licence";
     package.zip = ZipEntries(entries);
-    write(PackageBytes(package));
+    const Bytes bytes = PackageBytes(package);
+    write(bytes);
     write(package.zip);
+    // Signed: behind a PE image, padded to 8 bytes and followed by a certificate table.
+    write(SignedImage(bytes, (8 - (512 + bytes.size()) % 8) % 8));
   }
   return 0;
 }

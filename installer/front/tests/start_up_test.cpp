@@ -170,12 +170,30 @@ TEST(TailCheck, PassesOnTheTrailerOrAnEndRecordWhoseCommentReachesTheEnd) {
     for (const Bytes& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
     return bytes;
   };
+  const Bytes trailer = file(100, {TextBytes("RSFX")});  // ends 8-byte aligned after the headers
+  const Bytes oddTrailer = file(101, {TextBytes("RSFX")});
+  Bytes notAnImage = SignedImage(trailer, 0);
+  notAnImage[0] = 'N';
   struct Case {
     const char* what;
     Bytes bytes;
     bool sound;
+    std::uint32_t packageOffset = 512;
   };
   const Case cases[] = {
+      {"signed", SignedImage(trailer, 0), true},
+      {"signed PE32+", SignedImage(trailer, 0, {.magic = 0x20B}), true},
+      {"signed after padding", SignedImage(oddTrailer, 7), true},
+      {"signed end record after padding", SignedImage(file(100, {endRecord(0)}), 6), true},
+      {"signed, cut short", SignedImage(file(100, {TextBytes("RS")}), 2), false},
+      {"more than 7 padding bytes", SignedImage(trailer, 8), false},
+      {"table not aligned", SignedImage(oddTrailer, 0), false},
+      {"bytes after the table", SignedImage(trailer, 0, {.bytesAfterTable = 8}), false},
+      {"table before the package", SignedImage(trailer, 0), false, 1000},
+      {"directory without the security entry",
+       SignedImage(trailer, 0, {.directoryEntries = 4}), false},
+      {"optional header too short", SignedImage(trailer, 0, {.optionalHeaderSize = 128}), false},
+      {"not a PE image", notAnImage, false},
       {"trailer", file(100, {TextBytes("RSFX")}), true},
       {"any fourth trailer byte", file(100, {TextBytes("RSF?")}), true},
       {"end record, no comment", file(100, {endRecord(0)}), true},
@@ -193,7 +211,7 @@ TEST(TailCheck, PassesOnTheTrailerOrAnEndRecordWhoseCommentReachesTheEnd) {
   };
   for (const Case& c : cases) {
     MemoryPackage package(c.bytes);
-    EXPECT_EQ(VerifyPackageTail(package), c.sound) << c.what;
+    EXPECT_EQ(VerifyPackageTail(package, c.packageOffset), c.sound) << c.what;
   }
 }
 

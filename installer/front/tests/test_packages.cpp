@@ -77,6 +77,34 @@ Bytes StubBytes(std::size_t size) {
   return stub;
 }
 
+Bytes SignedImage(const Bytes& body, std::size_t padding, const PeSigning& signing) {
+  Bytes bytes(512, 0);
+  auto put32 = [&](std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  };
+  const bool plus = signing.magic == 0x20B;
+  const std::uint16_t optionalSize =
+      signing.optionalHeaderSize != 0 ? signing.optionalHeaderSize : plus ? 240 : 224;
+  bytes[0] = 'M';
+  bytes[1] = 'Z';
+  put32(0x3C, 0x40);
+  bytes[0x40] = 'P';
+  bytes[0x41] = 'E';
+  bytes[0x46] = 1;  // one section
+  bytes[0x54] = static_cast<std::uint8_t>(optionalSize);
+  bytes[0x58] = static_cast<std::uint8_t>(signing.magic);
+  bytes[0x59] = static_cast<std::uint8_t>(signing.magic >> 8);
+  put32(0x58 + optionalSize + 20, 512);  // the section's raw data: none, at the headers' end
+  const std::size_t directory = 0x58 + (plus ? 112 : 96);
+  put32(directory - 4, signing.directoryEntries);
+  bytes.insert(bytes.end(), body.begin(), body.end());
+  bytes.resize(bytes.size() + padding, 0);
+  put32(directory + 32, static_cast<std::uint32_t>(bytes.size()));
+  put32(directory + 36, 16);
+  bytes.resize(bytes.size() + 16 + signing.bytesAfterTable, 0xCC);
+  return bytes;
+}
+
 Bytes PackageBytes(const TestPackage& package) {
   PackageHeader header = package.header;
   header.titleLength = static_cast<std::uint8_t>(package.title.size());

@@ -52,6 +52,18 @@ struct TestPackage {
 
 // Stand-in for the stub: "MZ" and filler that holds no ZIP signature.
 Bytes StubBytes(std::size_t size);
+
+// The shape of a signed PE image's headers; the defaults are those of a sound PE32 image.
+struct PeSigning {
+  std::uint16_t magic = 0x10B;  // 0x20B: PE32+
+  std::uint32_t directoryEntries = 16;
+  std::uint16_t optionalHeaderSize = 0;  // 0: the standard size for the magic
+  std::size_t bytesAfterTable = 0;
+};
+
+// A signed PE image: 512 bytes of headers with one empty section ending there, then `body`,
+// `padding` zero bytes and a 16-byte certificate table that the security entry points at.
+Bytes SignedImage(const Bytes& body, std::size_t padding, const PeSigning& signing = {});
 // The header (lengths taken from the texts) with its texts, the ZIP stream and the trailer.
 Bytes PackageBytes(const TestPackage& package);
 

@@ -46,4 +46,8 @@ ToolRun CreatePackage(const ScratchFolder& folder, const std::vector<std::string
 // Runs a shell command; answers its exit status and its output and errors together.
 ToolRun RunShell(const std::string& command);
 
+// Signs `file` in place with osslsigncode and a certificate made for the purpose beside it, and
+// verifies the signature against that certificate; answers the tools' status and output.
+ToolRun SignWithTestCertificate(const std::filesystem::path& file);
+
 }  // namespace zendrix::pack::test

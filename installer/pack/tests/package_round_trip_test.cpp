@@ -52,6 +52,7 @@ struct Build {
   const char* name;
   std::vector<std::string> options;
   bool zipToolsRead;  // a single file ending in a central directory
+  bool sign = false;  // signed after it is made, as a release signs it
 };
 
 TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
@@ -62,6 +63,9 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
       {"encrypted", {"--password", "open-sesame"}, true},
       {"short trailer", {"--short-trailer"}, false},
       {"split", {"--volume-size", "40k"}, false},
+      // Signing pads the package to 8 bytes and appends the certificate table after its end.
+      {"signed", {}, false, true},
+      {"signed, short trailer", {"--short-trailer"}, false, true},
   };
   for (const Build& build : builds) {
     SCOPED_TRACE(build.name);
@@ -71,6 +75,10 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     const ToolRun created = CreatePackage(folder, build.options, output, folder / "release");
     ASSERT_EQ(created.status, 0) << created.err;
     EXPECT_TRUE(Contains(created.out, "6 files, ")) << created.out;
+    if (build.sign) {
+      const ToolRun signature = SignWithTestCertificate(output);
+      ASSERT_EQ(signature.status, 0) << signature.out;
+    }
 
     const ToolRun listed = RunTool({"list", output.string()});
     ASSERT_EQ(listed.status, 0) << listed.err;
@@ -192,6 +200,18 @@ TEST_F(PackageRoundTrip, VolumesJoinToTheWholePackage) {
     EXPECT_EQ(tested.status, 1);
     EXPECT_TRUE(Contains(tested.err, "SETUP.002 is missing")) << tested.err;
   }
+}
+
+TEST_F(PackageRoundTrip, ASignedFirstVolumeIsRefused) {
+  // The installer joins the first volume whole: its certificate table would land in the package.
+  const auto split = folder / "split" / "SETUP.EXE";
+  std::filesystem::create_directories(split.parent_path());
+  ASSERT_EQ(CreatePackage(folder, {"--volume-size", "40k"}, split, folder / "release").status, 0);
+  const ToolRun signature = SignWithTestCertificate(split);
+  ASSERT_EQ(signature.status, 0) << signature.out;
+  const ToolRun tested = RunTool({"test", split.string()});
+  EXPECT_EQ(tested.status, 1);
+  EXPECT_TRUE(Contains(tested.out, "FAULT: the first volume is signed")) << tested.out;
 }
 
 TEST_F(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {

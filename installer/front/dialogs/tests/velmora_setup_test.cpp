@@ -1,5 +1,6 @@
 // The release package: SETUP.EXE, made by zendrix-pack from w44k.exe, its sounds and
-// release/velmora.inf, installs Velmora unattended, and the installed game starts.
+// release/velmora.inf, installs Velmora unattended, and the installed game starts; signed, it
+// installs the same way.
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -7,6 +8,8 @@
 #include <objbase.h>
 #include <shobjidl.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "installer_driver.h"
@@ -51,8 +54,7 @@ ShellLinkTarget ReadShellLink(const std::string& link) {
   return target;
 }
 
-TEST(VelmoraSetup, InstallsTheGameWhichThenStarts) {
-  const char* setup = ZENDRIX_VELMORA_SETUP;
+void InstallAndStart(const char* setup) {
   const std::string gameFolder = ShellFolder(CSIDL_PROGRAM_FILES) + "\\Velmora";
   const std::string startMenuEntry = ShellFolder(CSIDL_COMMON_PROGRAMS) + "\\Velmora.lnk";
   RemoveTree(gameFolder);
@@ -78,6 +80,37 @@ TEST(VelmoraSetup, InstallsTheGameWhichThenStarts) {
 
   InstallerRun game(gameFolder + "\\w44k.exe", gameFolder);
   EXPECT_NE(game.WaitForWindow(""), nullptr) << "the installed game showed no window";
+}
+
+TEST(VelmoraSetup, InstallsTheGameWhichThenStarts) { InstallAndStart(ZENDRIX_VELMORA_SETUP); }
+
+TEST(VelmoraSetup, SignedInstallsTheGameWhichThenStarts) {
+  InstallAndStart(ZENDRIX_VELMORA_SIGNED_SETUP);
+}
+
+TEST(VelmoraSetup, SignedAndCutShortShowsTheCorruptionMessage) {
+  // A download cut short inside the certificate table: the table no longer ends the file where
+  // its entry says, so the tail is judged as in an unsigned file.
+  std::ifstream in(ZENDRIX_VELMORA_SIGNED_SETUP, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 100u);
+  bytes.resize(bytes.size() - 100);
+  char temp[MAX_PATH] = "";
+  GetTempPathA(sizeof temp, temp);
+  const std::string cut = std::string(temp) + "SIGNED-CUT.EXE";
+  std::ofstream(cut, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+
+  InstallerRun run(cut);
+  const HWND error = run.WaitForWindow("Erreur");
+  ASSERT_NE(error, nullptr) << run.Describe();
+  EXPECT_EQ(MessageBoxText(error),
+            "Le fichier est corrompu. Veuillez obtenir une nouvelle copie de ce fichier.");
+  ASSERT_TRUE(PressButton(error, IDOK));
+  EXPECT_TRUE(run.WaitForExit()) << run.Describe();
+  EXPECT_EQ(run.ExitCode(), 0u);
+  EXPECT_FALSE(Exists(WorkFolder()));
+  DeleteFileA(cut.c_str());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 
@@ -140,8 +141,8 @@ void PrintSummary(std::ostream& out, const std::vector<ZipEntryRecord>& entries,
 
 int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
-  const CreateOptions options = ParseCreateOptions(args);
-  std::vector<InputFile> files = CollectInputFiles(options.inputs, options.output);
+  const CreateOptions options = ParseCreateOptions(args, std::cin);
+  std::vector<InputFile> files = CollectInputFiles(options.inputs, options.output, options.excludes);
   if (files.size() > 0xFFFF) throw PackError("more than 65535 files: a ZIP without ZIP64 cannot list them");
   // Entries newer than the given time carry that time, so that a rebuild from a fresh copy of
   // the same files gives the same bytes.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "command_line.h"
+
 #include "pack_error.h"
 #include "package_readback.h"
 #include "path_text.h"
@@ -25,8 +27,12 @@ void ShowText(std::ostream& out, const char* label, const std::string& text) {
 }  // namespace
 
 int RunListCommand(const std::vector<std::string>& args, std::ostream& out) {
-  if (args.size() != 1) throw UsageError("list takes one package");
-  JoinedVolumes volumes(PathFromUtf8(args[0]));
+  CLI::App app("list");
+  std::vector<std::string> paths;
+  app.add_option("package", paths);
+  ParseCommandLine(app, args);
+  if (paths.size() != 1) throw UsageError("list takes one package");
+  JoinedVolumes volumes(PathFromUtf8(paths.front()));
   const PackageContents contents = ReadPackageContents(volumes);
   const PackageHeader& header = contents.header;
   out << "Package at offset " << contents.packageOffset << " (the stub's size)\n"

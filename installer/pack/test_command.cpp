@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "central_directory.h"
+#include "command_line.h"
 #include "entry_data.h"
 #include "entry_name.h"
 #include "input_files.h"
@@ -70,17 +71,15 @@ std::string CheckEntry(JoinedVolumes& volumes, const NamedEntry& entry, const st
 }  // namespace
 
 int RunTestCommand(const std::vector<std::string>& args, std::ostream& out) {
-  std::string path, password;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--password" && i + 1 < args.size()) {
-      password = PasswordBytes(args[++i]);
-    } else if (path.empty() && args[i].compare(0, 2, "--") != 0) {
-      path = args[i];
-    } else {
-      throw UsageError("test takes one package and --password TEXT");
-    }
-  }
-  if (path.empty()) throw UsageError("test takes one package");
+  CLI::App app("test");
+  std::string password;
+  std::vector<std::string> paths;
+  app.add_option("--password,-p", password);
+  app.add_option("package", paths);
+  ParseCommandLine(app, args);
+  if (paths.size() != 1) throw UsageError("test takes one package");
+  const std::string& path = paths.front();
+  password = PasswordBytes(password);
   JoinedVolumes volumes(PathFromUtf8(path));
   const PackageContents contents = ReadPackageContents(volumes);
   if (contents.header.multiVolume != 0 && volumes.Size() != contents.header.totalSize) {

@@ -77,9 +77,10 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     for (const std::string& name : kEntries) EXPECT_TRUE(Contains(listed.out, "  " + name + "\n")) << name;
     EXPECT_TRUE(Contains(listed.out, "6 entries"));
 
+    // Each command spells the password option both ways: -p for test, --password= for extract.
     std::vector<std::string> testArgs = {"test", output.string()};
     if (build.options.size() == 2 && build.options[0] == "--password") {
-      testArgs.insert(testArgs.end(), build.options.begin(), build.options.end());
+      testArgs.insert(testArgs.end(), {"-p", build.options[1]});
     }
     const ToolRun tested = RunTool(testArgs);
     EXPECT_EQ(tested.status, 0) << tested.out << tested.err;
@@ -88,7 +89,7 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     // The installer's own walk, run natively, puts every byte back (split packages joined first).
     const auto extracted = folder / "out" / "extracted";
     std::vector<std::string> extractArgs = {"extract"};
-    if (testArgs.size() > 2) extractArgs.insert(extractArgs.end(), {"-p", testArgs[3]});
+    if (testArgs.size() > 2) extractArgs.push_back("--password=" + testArgs[3]);
     extractArgs.insert(extractArgs.end(), {output.string(), extracted.string()});
     const ToolRun unpacked = RunTool(extractArgs);
     EXPECT_EQ(unpacked.status, 0) << unpacked.out << unpacked.err;
@@ -199,6 +200,7 @@ TEST_F(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   ASSERT_EQ(CreatePackage(folder, {"--password", "d\xC3\xA9j\xC3\xA0"}, output, folder / "release").status, 0);
   // The password travels in Windows-1252, as the installer's dialog passes it on.
   EXPECT_EQ(RunTool({"test", output.string(), "--password", "d\xC3\xA9j\xC3\xA0"}).status, 0);
+  EXPECT_EQ(RunTool({"test", "--password=d\xC3\xA9j\xC3\xA0", output.string()}).status, 0);
   const ToolRun wrong = RunTool({"test", output.string(), "--password", "faux"});
   EXPECT_EQ(wrong.status, 1);
   // About one wrong password in 256 passes the check byte; the CRC then catches it.

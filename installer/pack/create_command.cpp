@@ -17,6 +17,7 @@
 #include "package_header.h"
 #include "package_texts.h"
 #include "path_text.h"
+#include "sha256.h"
 #include "staged_file.h"
 #include "stub_location.h"
 #include "text_scramble.h"
@@ -201,6 +202,13 @@ int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, st
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   PrintSummary(out, entries, total, volumes, seconds);
+  // Digests of the files as written, in sha256sum's layout after the word, for release notes.
+  if (!options.quiet) {
+    for (unsigned index = 0; index < volumes; ++index) {
+      const std::filesystem::path written = volumes > 1 ? VolumeName(options.output, index) : options.output;
+      out << "sha256 " << FileSha256(written) << "  " << PathToUtf8(written) << "\n";
+    }
+  }
   return 0;
 }
 

@@ -71,6 +71,15 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     const ToolRun created = CreatePackage(folder, build.options, output, folder / "release");
     ASSERT_EQ(created.status, 0) << created.err;
     EXPECT_TRUE(Contains(created.out, "6 files, ")) << created.out;
+    // One digest line per file written, each as sha256sum has it.
+    int digests = 0;
+    for (std::size_t at = created.out.find("sha256 "); at != std::string::npos;
+         at = created.out.find("sha256 ", at + 1), ++digests) {
+      const std::string line = created.out.substr(at + 7, created.out.find('\n', at) - at - 7);
+      const ToolRun sum = RunShell("sha256sum " + line.substr(66));
+      EXPECT_EQ(sum.out, line + "\n");
+    }
+    EXPECT_EQ(static_cast<std::size_t>(digests), Listing(folder / "out").size()) << created.out;
 
     const ToolRun listed = RunTool({"list", output.string()});
     ASSERT_EQ(listed.status, 0) << listed.err;

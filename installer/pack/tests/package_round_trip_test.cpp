@@ -1,6 +1,7 @@
 // Packages made by `create` and read back by `list`, `test`, the installer's own reader, unzip
 // and 7z, across the ways a package can be built.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -144,6 +145,13 @@ TEST_F(PackageRoundTrip, AccentedTextsComeBackExactly) {
   EXPECT_EQ(contents.texts.licence, "Licence accord\xE9" "e\r\n\r\nCo\xFBt : 0 \x80\r\n\x8Cuvre");
   EXPECT_EQ(contents.header.waitForUser, 1);
   EXPECT_EQ(contents.header.totalSize, std::filesystem::file_size(output));
+  // Scripts get the same texts from list --json, escapes and all.
+  const ToolRun json = RunShell(std::string(ZENDRIX_PACK_PROGRAM) + " list --json " + output.string() +
+                                " | python3 -c 'import json,sys; d=json.load(sys.stdin); "
+                                "sys.stdout.write(\"|\".join([d[\"title\"], d[\"note\"], d[\"message\"], d[\"licence\"]]))'");
+  EXPECT_EQ(json.out, "Velmora \xE2\x80\x93 l'\xC3\xA9t\xC3\xA9|\xC2\xA9 2026 \xC3\x89" "ditions Zendrix|"
+                      "Bienvenue \xE2\x80\x94 cliquez sur \xC2\xAB Installer \xC2\xBB.\r\n|"
+                      "Licence accord\xC3\xA9" "e\r\n\r\nCo\xC3\xBBt : 0 \xE2\x82\xAC\r\n\xC5\x92uvre");
 
   // The scrambled texts must not be readable in the file itself.
   const Bytes bytes = ReadFile(output);
@@ -236,6 +244,11 @@ TEST_F(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   EXPECT_TRUE(Contains(damaged.out, "FAULT  regles.txt: ")) << damaged.out;
   EXPECT_TRUE(Contains(damaged.out, "OK     w44k.exe")) << damaged.out;
   EXPECT_TRUE(Contains(damaged.out, "1 fault in 6 entries")) << damaged.out;
+  const ToolRun damagedJson = RunShell(std::string(ZENDRIX_PACK_PROGRAM) + " test --json " + plain.string() +
+                                       " | python3 -c 'import json,sys; d=json.load(sys.stdin); "
+                                       "print(d[\"ok\"], [e[\"name\"] for e in d[\"entries\"] if not e[\"ok\"]], "
+                                       "len(d[\"entries\"]), d[\"faults\"][0][:12])'");
+  EXPECT_EQ(damagedJson.out, "False ['regles.txt'] 6 regles.txt: \n");
 
   // Cut short: the end record is gone, which the installer's tail check refuses.
   bytes.resize(bytes.size() - 10);
@@ -243,6 +256,31 @@ TEST_F(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   const ToolRun cut = RunTool({"test", plain.string()});
   EXPECT_EQ(cut.status, 1);
   EXPECT_TRUE(Contains(cut.out, "would call it corrupt")) << cut.out;
+}
+
+// A release script's call: inputs listed on the standard input (packed after those of the
+// command line), one excluded by a pattern, a name that starts with a dash after "--", and
+// list --json read back by python.
+TEST_F(PackageRoundTrip, ScriptsFeedListsAndReadJson) {
+  WriteFile(folder / "-lisez-moi.txt", std::string("Bonjour\n"));
+  const ToolRun created = RunShell(
+      "cd " + folder.Native() + " && printf 'release/setup.inf\\r\\n\\nrelease/w44k.exe\\nrelease/regles.txt\\n' | " +
+      ZENDRIX_PACK_PROGRAM + " create --stub zendrix.exe --inf=setup.inf --title 'Velmora \"1.0\" \\ x' "
+      "--files-from - --exclude 'r*.txt' -- SETUP.EXE -lisez-moi.txt");
+  ASSERT_EQ(created.status, 0) << created.out;
+  const ToolRun json = RunShell(std::string(ZENDRIX_PACK_PROGRAM) + " list --json " + (folder / "SETUP.EXE").string() +
+                                " | python3 -c 'import json,sys; d=json.load(sys.stdin); "
+                                "print(d[\"title\"], d[\"inf\"], d[\"flags\"][\"wait_for_user\"], d[\"volumes\"]); "
+                                "[print(e[\"name\"], e[\"size\"], e[\"crc32\"], e[\"method\"], e[\"encrypted\"]) "
+                                "for e in d[\"entries\"]]'");
+  std::string expected = "Velmora \"1.0\" \\ x setup.inf True 1\n";
+  for (const auto& path : {folder / "-lisez-moi.txt", folder / "release" / "setup.inf", folder / "release" / "w44k.exe"}) {
+    const Bytes bytes = ReadFile(path);
+    expected += path.filename().string() + " " + std::to_string(bytes.size()) + " " +
+                std::to_string(crc32(0, bytes.data(), static_cast<uInt>(bytes.size()))) +
+                (path.extension() == ".exe" ? " deflated" : " stored") + " False\n";
+  }
+  EXPECT_EQ(json.out, expected);
 }
 
 TEST_F(PackageRoundTrip, RebuildInsideTheInputFolderLeavesTheOldPackageOut) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "package_header.h"
 #include "package_texts.h"
 #include "path_text.h"
+#include "sha256.h"
 #include "staged_file.h"
 #include "stub_location.h"
 #include "text_scramble.h"
@@ -140,8 +142,8 @@ void PrintSummary(std::ostream& out, const std::vector<ZipEntryRecord>& entries,
 
 int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
-  const CreateOptions options = ParseCreateOptions(args);
-  std::vector<InputFile> files = CollectInputFiles(options.inputs, options.output);
+  const CreateOptions options = ParseCreateOptions(args, std::cin);
+  std::vector<InputFile> files = CollectInputFiles(options.inputs, options.output, options.excludes);
   if (files.size() > 0xFFFF) throw PackError("more than 65535 files: a ZIP without ZIP64 cannot list them");
   // Entries newer than the given time carry that time, so that a rebuild from a fresh copy of
   // the same files gives the same bytes.
@@ -200,6 +202,13 @@ int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, st
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   PrintSummary(out, entries, total, volumes, seconds);
+  // Digests of the files as written, in sha256sum's layout after the word, for release notes.
+  if (!options.quiet) {
+    for (unsigned index = 0; index < volumes; ++index) {
+      const std::filesystem::path written = volumes > 1 ? VolumeName(options.output, index) : options.output;
+      out << "sha256 " << FileSha256(written) << "  " << PathToUtf8(written) << "\n";
+    }
+  }
   return 0;
 }
 

@@ -1,9 +1,9 @@
 #include "create_options.h"
 
 #include <charconv>
-#include <functional>
-#include <map>
+#include <fstream>
 
+#include "command_line.h"
 #include "pack_error.h"
 #include "path_text.h"
 
@@ -40,6 +40,19 @@ int Digits(const std::string& text, std::size_t at, std::size_t count) {
     value = value * 10 + (text[i] - '0');
   }
   return value;
+}
+
+// The paths of a --files-from list, one a line (blank lines skipped); "-" reads `in`.
+std::vector<std::string> ReadFileList(const std::string& source, std::istream& in) {
+  std::ifstream file;
+  if (source != "-") {
+    file.open(PathFromUtf8(source), std::ios::binary);
+    if (!file) throw PackError("--files-from: cannot open " + source);
+  }
+  std::istream& list = source == "-" ? in : file;
+  std::vector<std::string> paths = ReadLines(list);
+  if (list.bad()) throw PackError("--files-from: cannot read " + source);
+  return paths;
 }
 
 }  // namespace
@@ -81,54 +94,57 @@ std::time_t ParseMoment(const std::string& source, const std::string& text) {
 #endif
 }
 
-CreateOptions ParseCreateOptions(const std::vector<std::string>& args) {
+CreateOptions ParseCreateOptions(const std::vector<std::string>& args, std::istream& in) {
   CreateOptions options;
-  using Setter = std::function<void(const std::string&)>;
-  const std::map<std::string, Setter> valued = {
-      {"--stub", [&](const std::string& v) { options.stub = PathFromUtf8(v); }},
-      {"--title", [&](const std::string& v) { options.title = v; }},
-      {"--inf", [&](const std::string& v) { options.infName = v; }},
-      {"--note", [&](const std::string& v) { options.noteFile = PathFromUtf8(v); }},
-      {"--message", [&](const std::string& v) { options.messageFile = PathFromUtf8(v); }},
-      {"--licence", [&](const std::string& v) { options.licenceFile = PathFromUtf8(v); }},
-      {"--password", [&](const std::string& v) { options.password = v; }},
-      {"--mtime", [&](const std::string& v) { options.newestTime = ParseMoment("--mtime", v); }},
-      {"--level",
-       [&](const std::string& v) {
-         const std::uint64_t level = ParseNumber("--level", v, 1);
-         if (level > 9) throw UsageError("--level: 0 to 9, not " + v);
-         options.level = static_cast<int>(level);
-       }},
-      {"--volume-size",
-       [&](const std::string& v) {
-         options.volumeSize = ParseNumber("--volume-size", v, 1);
-         if (options.volumeSize == 0) throw UsageError("--volume-size: a volume holds at least one byte");
-       }},
-  };
-  const std::map<std::string, bool*> flags = {
-      {"--unattended", &options.unattended}, {"--admin-only", &options.adminOnly},
-      {"--hide-info", &options.hideInfoButton}, {"--advpack", &options.useAdvpack},
-      {"--short-trailer", &options.shortTrailer}, {"--quiet", &options.quiet},
-      {"--strict", &options.strict},
-  };
-  std::vector<std::filesystem::path> positional;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-      positional.push_back(PathFromUtf8(arg));
-    } else if (const auto flag = flags.find(arg); flag != flags.end()) {
-      *flag->second = true;
-    } else if (const auto setter = valued.find(arg); setter != valued.end()) {
-      if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
-      setter->second(args[++i]);
-    } else {
-      throw UsageError("unknown option " + arg);
-    }
+  CLI::App app("create");
+  std::string stub, note, message, licence, mtime, level, volumeSize, filesFrom;
+  std::vector<std::string> positional;
+  app.add_option("--stub", stub);
+  app.add_option("--title", options.title);
+  app.add_option("--inf", options.infName);
+  app.add_option("--note", note);
+  app.add_option("--message", message);
+  app.add_option("--licence", licence);
+  app.add_option("--password,-p", options.password);
+  app.add_option("--mtime", mtime);
+  app.add_option("--level", level);
+  app.add_option("--volume-size", volumeSize);
+  app.add_option("--files-from", filesFrom);
+  app.add_option("--exclude", options.excludes)->allow_extra_args(false);  // one pattern each
+  app.add_flag("--unattended", options.unattended);
+  app.add_flag("--admin-only", options.adminOnly);
+  app.add_flag("--hide-info", options.hideInfoButton);
+  app.add_flag("--advpack", options.useAdvpack);
+  app.add_flag("--short-trailer", options.shortTrailer);
+  app.add_flag("--quiet", options.quiet);
+  app.add_flag("--strict", options.strict);
+  app.add_option("files", positional);
+  ParseCommandLine(app, args);
+
+  options.stub = PathFromUtf8(stub);
+  options.noteFile = PathFromUtf8(note);
+  options.messageFile = PathFromUtf8(message);
+  options.licenceFile = PathFromUtf8(licence);
+  if (!mtime.empty()) options.newestTime = ParseMoment("--mtime", mtime);
+  if (!level.empty()) {
+    const std::uint64_t value = ParseNumber("--level", level, 1);
+    if (value > 9) throw UsageError("--level: 0 to 9, not " + level);
+    options.level = static_cast<int>(value);
   }
-  if (positional.size() < 2) throw UsageError("create needs an output and at least one input");
+  if (!volumeSize.empty()) {
+    options.volumeSize = ParseNumber("--volume-size", volumeSize, 1);
+    if (options.volumeSize == 0) throw UsageError("--volume-size: a volume holds at least one byte");
+  }
+  if (positional.empty()) throw UsageError("create needs an output and at least one input");
+  options.output = PathFromUtf8(positional.front());
+  for (auto input = positional.begin() + 1; input != positional.end(); ++input) {
+    options.inputs.push_back(PathFromUtf8(*input));
+  }
+  if (!filesFrom.empty()) {
+    for (const std::string& line : ReadFileList(filesFrom, in)) options.inputs.push_back(PathFromUtf8(line));
+  }
+  if (options.inputs.empty()) throw UsageError("create needs an output and at least one input");
   if (options.infName.empty()) throw UsageError("create needs --inf: the installer runs that INF file");
-  options.output = positional.front();
-  options.inputs.assign(positional.begin() + 1, positional.end());
   return options;
 }
 

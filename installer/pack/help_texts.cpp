@@ -12,8 +12,10 @@ const char kProgramHelp[] =
     "  test     decode every entry of a package and check its CRC\n"
     "  extract  run the installer's own start-up and extraction into a folder\n"
     "\n"
-    "'zendrix-pack COMMAND --help' describes a command. Exit status: 0 on success, 1 when the\n"
-    "command failed, 2 when the command line was wrong.\n";
+    "'zendrix-pack COMMAND --help' describes a command; 'zendrix-pack --version' names this\n"
+    "version. Options take their value as --opt VALUE or --opt=VALUE; '--' ends the options; an\n"
+    "argument @FILE stands for the lines of FILE, one argument a line. Exit status: 0 on\n"
+    "success, 1 when the command failed, 2 when the command line was wrong.\n";
 
 const char kCreateHelp[] =
     "Usage: zendrix-pack create [OPTIONS] --inf NAME OUTPUT INPUT...\n"
@@ -35,7 +37,7 @@ const char kCreateHelp[] =
     "  --hide-info          no Info button once the installation has started\n"
     "  --advpack            install through the advanced INF entry point (advpack)\n"
     "  --level N            compression level 0 (store everything) to 9 (default)\n"
-    "  --password TEXT      encrypt every entry (traditional ZIP encryption), at most 79 bytes\n"
+    "  -p, --password TEXT  encrypt every entry (traditional ZIP encryption), at most 79 bytes\n"
     "  --volume-size SIZE   split into volumes of SIZE bytes (suffix k or M): OUTPUT, then\n"
     "                       OUTPUT with the extension .001, .002, ...; the first volume must\n"
     "                       hold the stub, the header and the texts\n"
@@ -44,8 +46,13 @@ const char kCreateHelp[] =
     "  --mtime TIME         no entry is dated after TIME: seconds since 1970 or a local\n"
     "                       date and time such as 2026-01-31T12:00:00 (Z at the end: UTC);\n"
     "                       default: the environment's SOURCE_DATE_EPOCH, if set\n"
+    "  --files-from FILE    add the paths FILE lists, one a line, after the INPUTs; '-' reads\n"
+    "                       the standard input\n"
+    "  --exclude GLOB       leave out the files whose name relative to their input folder\n"
+    "                       (their own name, for a file given itself) matches GLOB: * (also\n"
+    "                       across /), ?, [a-z], [!a]; may be repeated\n"
     "  --strict             refuse the package, writing nothing, where a warning is given\n"
-    "  --quiet              no progress lines, only errors and the summary\n"
+    "  --quiet              no progress lines and no digests, only errors and the summary\n"
     "\n"
     "The same inputs, the same --mtime (or SOURCE_DATE_EPOCH) and the same time zone give the\n"
     "same bytes, except with --password: its encryption headers are random by design.\n"
@@ -55,23 +62,32 @@ const char kCreateHelp[] =
     "behind); a password longer than the installer's field shows; a stub whose size is not\n"
     "where its program ends, the place it reads its package at.\n"
     "\n"
+    "The last lines give the SHA-256 of each file written (the package, then each volume) as\n"
+    "'sha256 HEX  FILE'; 'HEX  FILE' is what sha256sum prints.\n"
+    "\n"
     "Example:\n"
     "  zendrix-pack create --title \"Velmora 1.0\" --inf velmora.inf --licence licence.txt \\\n"
     "      SETUP.EXE release/\n";
 
 const char kListHelp[] =
-    "Usage: zendrix-pack list PACKAGE\n"
+    "Usage: zendrix-pack list [--json] PACKAGE\n"
     "Shows the header fields, the texts (unscrambled) and the entries of PACKAGE: name, method,\n"
     "sizes, CRC, date and whether the entry is encrypted. A split package is listed from its\n"
-    "first volume; the following volumes must stand beside it.\n";
+    "first volume; the following volumes must stand beside it.\n"
+    "  --json   one JSON object instead: package, offset, title, inf, flags (wait_for_user,\n"
+    "           admin_only, hide_info, advpack, split), volumes, total_size, zip_start, note,\n"
+    "           message, licence, entries (name, size, packed, method, crc32, time, encrypted)\n";
 
 const char kTestHelp[] =
-    "Usage: zendrix-pack test PACKAGE [--password TEXT]\n"
+    "Usage: zendrix-pack test [-p PASSWORD] [--json] PACKAGE\n"
     "Decodes every entry with the installer's own decoder and checks its size and CRC, joining\n"
-    "the volumes of a split package. Exit status 1 on any fault, each fault naming its entry.\n";
+    "the volumes of a split package. Exit status 1 on any fault, each fault naming its entry.\n"
+    "  -p, --password TEXT  the password of an encrypted package\n"
+    "  --json               one JSON object instead: package, ok, entries (name, ok, fault)\n"
+    "                       and faults (every fault, those of the whole package included)\n";
 
 const char kExtractHelp[] =
-    "Usage: zendrix-pack extract [-p PASSWORD] PACKAGE FOLDER\n"
+    "Usage: zendrix-pack extract [-p|--password PASSWORD] PACKAGE FOLDER\n"
     "Runs the installer's own start-up and extraction walk on this machine, writing the entries\n"
     "of PACKAGE into FOLDER; the messages the installer would show go to the error output.\n";
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "entry_name.h"
+#include "glob_match.h"
 #include "pack_error.h"
 #include "path_text.h"
 #include "windows1252.h"
@@ -47,20 +48,30 @@ InputFile Describe(const std::filesystem::path& path, const std::filesystem::pat
   return file;
 }
 
+bool IsExcluded(const std::filesystem::path& relative, const std::vector<std::string>& excludes) {
+  const std::u8string generic = relative.generic_u8string();
+  const std::string name(generic.begin(), generic.end());
+  return std::any_of(excludes.begin(), excludes.end(),
+                     [&](const std::string& pattern) { return GlobMatches(pattern, name); });
+}
+
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code error;
   return std::filesystem::equivalent(a, b, error);
 }
 
 void AddFolder(const std::filesystem::path& folder, const std::filesystem::path& output,
-               std::vector<InputFile>& files) {
+               const std::vector<std::string>& excludes, std::vector<InputFile>& files) {
   std::error_code error;
   std::vector<std::filesystem::path> found;
   for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
     // A broken link or a file gone meanwhile is no file to pack, not a failure of the walk.
     std::error_code unreadable;
-    if (it->is_regular_file(unreadable) && !IsSameFile(it->path(), output)) found.push_back(it->path());
+    if (it->is_regular_file(unreadable) && !IsSameFile(it->path(), output) &&
+        !IsExcluded(it->path().lexically_relative(folder), excludes)) {
+      found.push_back(it->path());
+    }
   }
   if (error) throw PackError("cannot read the folder " + PathToUtf8(folder) + ": " + error.message());
   std::sort(found.begin(), found.end());
@@ -82,15 +93,16 @@ std::string FoldCase(std::string name) {
 }
 
 std::vector<InputFile> CollectInputFiles(const std::vector<std::filesystem::path>& inputs,
-                                         const std::filesystem::path& output) {
+                                         const std::filesystem::path& output,
+                                         const std::vector<std::string>& excludes) {
   std::vector<InputFile> files;
   for (const auto& input : inputs) {
     std::error_code error;
     const auto status = std::filesystem::status(input, error);
     if (std::filesystem::is_directory(status)) {
-      AddFolder(input, output, files);
+      AddFolder(input, output, excludes, files);
     } else if (std::filesystem::is_regular_file(status)) {
-      files.push_back(Describe(input, input.filename()));
+      if (!IsExcluded(input.filename(), excludes)) files.push_back(Describe(input, input.filename()));
     } else {
       throw PackError(PathToUtf8(input) + ": no such file or folder");
     }

@@ -21,10 +21,12 @@ struct InputFile {
 };
 
 // Folders are walked in name order; `output` (an older package in an input folder) is passed
-// over. Throws PackError for a missing input, a name the installer refuses or that has no
+// over, and so is every file whose name relative to its input folder (its own name, for a file
+// given itself) matches one of `excludes` (see GlobMatches). Throws PackError for a missing input, a name the installer refuses or that has no
 // Windows-1252 form, two entries whose names differ only in case, a file too large, or no file.
 std::vector<InputFile> CollectInputFiles(const std::vector<std::filesystem::path>& inputs,
-                                         const std::filesystem::path& output);
+                                         const std::filesystem::path& output,
+                                         const std::vector<std::string>& excludes);
 
 // Folds the case of a Windows-1252 name as Windows file names compare.
 std::string FoldCase(std::string name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "command_line.h"
 #include "crc32.h"
 #include "create_command.h"
 #include "extract_command.h"
@@ -20,8 +21,16 @@ struct Command {
 
 // The stub's own start-up and walk, run natively; it takes C-style arguments from its own word on.
 int RunExtract(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+  CLI::App app("extract");
+  std::string password;
+  std::vector<std::string> paths;
+  app.add_option("--password,-p", password);
+  app.add_option("paths", paths);
+  ParseCommandLine(app, args);
+  if (paths.size() != 2) throw UsageError("extract takes a package and a folder");
   std::vector<std::string> words = {"extract"};
-  words.insert(words.end(), args.begin(), args.end());
+  if (!password.empty()) words.insert(words.end(), {"-p", password});
+  words.insert(words.end(), paths.begin(), paths.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -42,14 +51,20 @@ constexpr Command kCommands[] = {
     {"extract", kExtractHelp, RunExtract},
 };
 
-bool AsksForHelp(const std::vector<std::string>& args) {
-  return std::any_of(args.begin(), args.end(),
-                     [](const std::string& arg) { return arg == "--help" || arg == "-h"; });
-}
-
 }  // namespace
 
-int RunPackTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunPackTool(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> args;
+  try {
+    args = ExpandResponseFiles(words);
+  } catch (const UsageError& error) {
+    err << "zendrix-pack: " << error.what() << "\n";
+    return 2;
+  }
+  if (!args.empty() && args[0] == "--version") {
+    out << "zendrix-pack " ZENDRIX_PACK_VERSION "\n";
+    return 0;
+  }
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     (args.empty() ? err : out) << kProgramHelp;
     return args.empty() ? 2 : 0;
@@ -61,13 +76,12 @@ int RunPackTool(const std::vector<std::string>& args, std::ostream& out, std::os
     return 2;
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (AsksForHelp(rest)) {
-    out << command->help;
-    return 0;
-  }
   MakeCrcTable();
   try {
     return command->run(rest, out, err);
+  } catch (const CLI::CallForHelp&) {
+    out << command->help;
+    return 0;
   } catch (const UsageError& error) {
     err << "zendrix-pack " << command->name << ": " << error.what() << "\n\n" << command->help;
     return 2;

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "central_directory.h"
+#include "command_line.h"
 #include "entry_data.h"
 #include "entry_name.h"
 #include "input_files.h"
+#include "json_text.h"
 #include "pack_error.h"
 #include "package_readback.h"
 #include "path_text.h"
@@ -68,74 +70,112 @@ std::string CheckEntry(JoinedVolumes& volumes, const NamedEntry& entry, const st
   return {};
 }
 
+// The verdicts in the order they are found, shown as lines or as one JSON object at the end.
+class TestReport {
+ public:
+  // A fault of the whole package: nothing after it is checked.
+  void PackageFault(const std::string& fault) {
+    lines_.push_back("FAULT: " + fault + "\n");
+    faults_.push_back(fault);
+    whole_ = true;
+  }
+  void Fault(const std::string& fault) {
+    lines_.push_back("  FAULT  " + fault + "\n");
+    faults_.push_back(fault);
+    ++counted_;
+  }
+  void Entry(const std::string& name, const std::string& fault) {
+    entries_.push_back({name, fault});
+    if (fault.empty()) {
+      lines_.push_back("  OK     " + name + "\n");
+    } else {
+      Fault(name + ": " + fault);
+    }
+  }
+  // Prints the report; answers the exit status.
+  int Finish(std::ostream& out, bool json, const std::string& path) const {
+    const bool ok = !whole_ && counted_ == 0;
+    if (json) {
+      out << "{\"package\": " << JsonString(path) << ", \"ok\": " << JsonBool(ok) << ", \"entries\": [";
+      for (std::size_t i = 0; i < entries_.size(); ++i) {
+        out << (i == 0 ? "" : ", ") << "{\"name\": " << JsonString(entries_[i].name)
+            << ", \"ok\": " << JsonBool(entries_[i].fault.empty()) << ", \"fault\": "
+            << (entries_[i].fault.empty() ? "null" : JsonString(entries_[i].fault)) << "}";
+      }
+      out << "], \"faults\": [";
+      for (std::size_t i = 0; i < faults_.size(); ++i) out << (i == 0 ? "" : ", ") << JsonString(faults_[i]);
+      out << "]}\n";
+      return ok ? 0 : 1;
+    }
+    for (const std::string& line : lines_) out << line;
+    if (counted_ != 0 && !whole_) {
+      out << counted_ << (counted_ == 1 ? " fault" : " faults") << " in " << entries_.size() << " entries\n";
+    } else if (ok) {
+      out << "No errors in " << entries_.size() << " entries\n";
+    }
+    return ok ? 0 : 1;
+  }
+
+ private:
+  struct Verdict {
+    std::string name, fault;
+  };
+  std::vector<std::string> lines_, faults_;
+  std::vector<Verdict> entries_;
+  std::size_t counted_ = 0;
+  bool whole_ = false;
+};
+
 }  // namespace
 
 int RunTestCommand(const std::vector<std::string>& args, std::ostream& out) {
-  std::string path, password;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--password" && i + 1 < args.size()) {
-      password = PasswordBytes(args[++i]);
-    } else if (path.empty() && args[i].compare(0, 2, "--") != 0) {
-      path = args[i];
-    } else {
-      throw UsageError("test takes one package and --password TEXT");
-    }
-  }
-  if (path.empty()) throw UsageError("test takes one package");
+  CLI::App app("test");
+  std::string password;
+  std::vector<std::string> paths;
+  bool json = false;
+  app.add_option("--password,-p", password);
+  app.add_flag("--json", json);
+  app.add_option("package", paths);
+  ParseCommandLine(app, args);
+  if (paths.size() != 1) throw UsageError("test takes one package");
+  const std::string& path = paths.front();
+  password = PasswordBytes(password);
+  TestReport report;
   JoinedVolumes volumes(PathFromUtf8(path));
   const std::uint32_t signature = CertificateTableStart(volumes);
   const PackageContents contents = ReadPackageContents(volumes);
   if (contents.header.multiVolume != 0 && signature != 0) {
-    out << "FAULT: the first volume is signed; the installer would join its certificate table "
-           "into the package (sign single-file packages only)\n";
-    return 1;
+    report.PackageFault("the first volume is signed; the installer would join its certificate table "
+                        "into the package (sign single-file packages only)");
+    return report.Finish(out, json, path);
   }
   if (contents.header.multiVolume != 0 && volumes.Size() != contents.header.totalSize) {
-    out << "FAULT: the volumes hold " << volumes.Size() << " bytes, the header says "
-        << contents.header.totalSize << "\n";
-    return 1;
+    report.PackageFault("the volumes hold " + std::to_string(volumes.Size()) + " bytes, the header says " +
+                        std::to_string(contents.header.totalSize));
+    return report.Finish(out, json, path);
   }
   const auto offset = static_cast<std::uint32_t>(contents.packageOffset);
   if (contents.header.multiVolume == 0 && !VerifyPackageTail(volumes, offset)) {
-    out << "FAULT: the package ends in neither its trailer nor a ZIP end record; the installer "
-           "would call it corrupt\n";
-    return 1;
+    report.PackageFault("the package ends in neither its trailer nor a ZIP end record; the installer "
+                        "would call it corrupt");
+    return report.Finish(out, json, path);
   }
   const std::vector<NamedEntry> entries = WalkLocalEntries(volumes, contents.zipStart);
-  int faults = 0;
   if (const auto directory = ReadCentralDirectory(volumes)) {
     for (const std::string& difference : CompareWithWalk(*directory, entries)) {
-      out << "  FAULT  " << difference << "\n";
-      ++faults;
+      report.Fault(difference);
     }
   }
   const std::string inf = FoldCase(contents.texts.infName);
   if (std::none_of(entries.begin(), entries.end(),
                    [&](const NamedEntry& entry) { return FoldCase(entry.name) == inf; })) {
-    out << "  FAULT  the INF file " << Windows1252ToUtf8(contents.texts.infName)
-        << " is no entry of the package\n";
-    ++faults;
+    report.Fault("the INF file " + Windows1252ToUtf8(contents.texts.infName) + " is no entry of the package");
   }
   for (const NamedEntry& entry : entries) {
-    const std::string fault = CheckEntry(volumes, entry, password);
-    const std::string name = Windows1252ToUtf8(entry.name);
-    if (fault.empty()) {
-      out << "  OK     " << name << "\n";
-    } else {
-      out << "  FAULT  " << name << ": " << fault << "\n";
-      ++faults;
-    }
+    report.Entry(Windows1252ToUtf8(entry.name), CheckEntry(volumes, entry, password));
   }
-  if (entries.empty()) {
-    out << "FAULT: the package holds no entry\n";
-    return 1;
-  }
-  if (faults != 0) {
-    out << faults << (faults == 1 ? " fault" : " faults") << " in " << entries.size() << " entries\n";
-    return 1;
-  }
-  out << "No errors in " << entries.size() << " entries\n";
-  return 0;
+  if (entries.empty()) report.PackageFault("the package holds no entry");
+  return report.Finish(out, json, path);
 }
 
 }  // namespace zendrix::pack

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 
 #include "pack_test_support.h"
+#include "sha256.h"
 #include "text_scramble.h"
 
 namespace zendrix::pack::test {
@@ -90,6 +92,37 @@ TEST(PackageBytes, EveryFieldWhereTheStubReadsIt) {
   EXPECT_EQ(Bytes(package.begin(), package.begin() + kStubSize), ReadFile(folder / "zendrix.exe"));
   EXPECT_LT(compressedSize, inf.size());
   EXPECT_EQ(RawInflate(data, inf.size()), AsBytes(inf));
+}
+
+}  // namespace
+}  // namespace zendrix::pack::test
+
+namespace zendrix::pack::test {
+namespace {
+
+// The digest `create` prints for each file it writes, against the FIPS 180 examples; the long
+// message arrives in pieces that straddle the 64-byte blocks.
+TEST(PackageBytes, Sha256GivesTheStandardDigests) {
+  struct Vector {
+    std::string message;
+    std::size_t piece;
+    const char* digest;
+  };
+  const Vector vectors[] = {
+      {"abc", 3, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"", 1, "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", 56,
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {std::string(1000000, 'a'), 999, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+  };
+  for (const Vector& vector : vectors) {
+    SCOPED_TRACE(vector.message.substr(0, 8));
+    Sha256 sha;
+    for (std::size_t at = 0; at < vector.message.size(); at += vector.piece) {
+      sha.Update(vector.message.data() + at, std::min(vector.piece, vector.message.size() - at));
+    }
+    EXPECT_EQ(sha.HexDigest(), vector.digest);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Packages made by `create` and read back by `list`, `test`, the installer's own reader, unzip
 // and 7z, across the ways a package can be built.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -75,6 +76,15 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     const ToolRun created = CreatePackage(folder, build.options, output, folder / "release");
     ASSERT_EQ(created.status, 0) << created.err;
     EXPECT_TRUE(Contains(created.out, "6 files, ")) << created.out;
+    // One digest line per file written, each as sha256sum has it.
+    int digests = 0;
+    for (std::size_t at = created.out.find("sha256 "); at != std::string::npos;
+         at = created.out.find("sha256 ", at + 1), ++digests) {
+      const std::string line = created.out.substr(at + 7, created.out.find('\n', at) - at - 7);
+      const ToolRun sum = RunShell("sha256sum " + line.substr(66));
+      EXPECT_EQ(sum.out, line + "\n");
+    }
+    EXPECT_EQ(static_cast<std::size_t>(digests), Listing(folder / "out").size()) << created.out;
     if (build.sign) {
       const ToolRun signature = SignWithTestCertificate(output);
       ASSERT_EQ(signature.status, 0) << signature.out;
@@ -85,9 +95,10 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     for (const std::string& name : kEntries) EXPECT_TRUE(Contains(listed.out, "  " + name + "\n")) << name;
     EXPECT_TRUE(Contains(listed.out, "6 entries"));
 
+    // Each command spells the password option both ways: -p for test, --password= for extract.
     std::vector<std::string> testArgs = {"test", output.string()};
     if (build.options.size() == 2 && build.options[0] == "--password") {
-      testArgs.insert(testArgs.end(), build.options.begin(), build.options.end());
+      testArgs.insert(testArgs.end(), {"-p", build.options[1]});
     }
     const ToolRun tested = RunTool(testArgs);
     EXPECT_EQ(tested.status, 0) << tested.out << tested.err;
@@ -96,7 +107,7 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     // The installer's own walk, run natively, puts every byte back (split packages joined first).
     const auto extracted = folder / "out" / "extracted";
     std::vector<std::string> extractArgs = {"extract"};
-    if (testArgs.size() > 2) extractArgs.insert(extractArgs.end(), {"-p", testArgs[3]});
+    if (testArgs.size() > 2) extractArgs.push_back("--password=" + testArgs[3]);
     extractArgs.insert(extractArgs.end(), {output.string(), extracted.string()});
     const ToolRun unpacked = RunTool(extractArgs);
     EXPECT_EQ(unpacked.status, 0) << unpacked.out << unpacked.err;
@@ -142,6 +153,13 @@ TEST_F(PackageRoundTrip, AccentedTextsComeBackExactly) {
   EXPECT_EQ(contents.texts.licence, "Licence accord\xE9" "e\r\n\r\nCo\xFBt : 0 \x80\r\n\x8Cuvre");
   EXPECT_EQ(contents.header.waitForUser, 1);
   EXPECT_EQ(contents.header.totalSize, std::filesystem::file_size(output));
+  // Scripts get the same texts from list --json, escapes and all.
+  const ToolRun json = RunShell(std::string(ZENDRIX_PACK_PROGRAM) + " list --json " + output.string() +
+                                " | python3 -c 'import json,sys; d=json.load(sys.stdin); "
+                                "sys.stdout.write(\"|\".join([d[\"title\"], d[\"note\"], d[\"message\"], d[\"licence\"]]))'");
+  EXPECT_EQ(json.out, "Velmora \xE2\x80\x93 l'\xC3\xA9t\xC3\xA9|\xC2\xA9 2026 \xC3\x89" "ditions Zendrix|"
+                      "Bienvenue \xE2\x80\x94 cliquez sur \xC2\xAB Installer \xC2\xBB.\r\n|"
+                      "Licence accord\xC3\xA9" "e\r\n\r\nCo\xC3\xBBt : 0 \xE2\x82\xAC\r\n\xC5\x92uvre");
 
   // The scrambled texts must not be readable in the file itself.
   const Bytes bytes = ReadFile(output);
@@ -219,6 +237,7 @@ TEST_F(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   ASSERT_EQ(CreatePackage(folder, {"--password", "d\xC3\xA9j\xC3\xA0"}, output, folder / "release").status, 0);
   // The password travels in Windows-1252, as the installer's dialog passes it on.
   EXPECT_EQ(RunTool({"test", output.string(), "--password", "d\xC3\xA9j\xC3\xA0"}).status, 0);
+  EXPECT_EQ(RunTool({"test", "--password=d\xC3\xA9j\xC3\xA0", output.string()}).status, 0);
   const ToolRun wrong = RunTool({"test", output.string(), "--password", "faux"});
   EXPECT_EQ(wrong.status, 1);
   // About one wrong password in 256 passes the check byte; the CRC then catches it.
@@ -245,6 +264,11 @@ TEST_F(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   EXPECT_TRUE(Contains(damaged.out, "FAULT  regles.txt: ")) << damaged.out;
   EXPECT_TRUE(Contains(damaged.out, "OK     w44k.exe")) << damaged.out;
   EXPECT_TRUE(Contains(damaged.out, "1 fault in 6 entries")) << damaged.out;
+  const ToolRun damagedJson = RunShell(std::string(ZENDRIX_PACK_PROGRAM) + " test --json " + plain.string() +
+                                       " | python3 -c 'import json,sys; d=json.load(sys.stdin); "
+                                       "print(d[\"ok\"], [e[\"name\"] for e in d[\"entries\"] if not e[\"ok\"]], "
+                                       "len(d[\"entries\"]), d[\"faults\"][0][:12])'");
+  EXPECT_EQ(damagedJson.out, "False ['regles.txt'] 6 regles.txt: \n");
 
   // Cut short: the end record is gone, which the installer's tail check refuses.
   bytes.resize(bytes.size() - 10);
@@ -252,6 +276,31 @@ TEST_F(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   const ToolRun cut = RunTool({"test", plain.string()});
   EXPECT_EQ(cut.status, 1);
   EXPECT_TRUE(Contains(cut.out, "would call it corrupt")) << cut.out;
+}
+
+// A release script's call: inputs listed on the standard input (packed after those of the
+// command line), one excluded by a pattern, a name that starts with a dash after "--", and
+// list --json read back by python.
+TEST_F(PackageRoundTrip, ScriptsFeedListsAndReadJson) {
+  WriteFile(folder / "-lisez-moi.txt", std::string("Bonjour\n"));
+  const ToolRun created = RunShell(
+      "cd " + folder.Native() + " && printf 'release/setup.inf\\r\\n\\nrelease/w44k.exe\\nrelease/regles.txt\\n' | " +
+      ZENDRIX_PACK_PROGRAM + " create --stub zendrix.exe --inf=setup.inf --title 'Velmora \"1.0\" \\ x' "
+      "--files-from - --exclude 'r*.txt' -- SETUP.EXE -lisez-moi.txt");
+  ASSERT_EQ(created.status, 0) << created.out;
+  const ToolRun json = RunShell(std::string(ZENDRIX_PACK_PROGRAM) + " list --json " + (folder / "SETUP.EXE").string() +
+                                " | python3 -c 'import json,sys; d=json.load(sys.stdin); "
+                                "print(d[\"title\"], d[\"inf\"], d[\"flags\"][\"wait_for_user\"], d[\"volumes\"]); "
+                                "[print(e[\"name\"], e[\"size\"], e[\"crc32\"], e[\"method\"], e[\"encrypted\"]) "
+                                "for e in d[\"entries\"]]'");
+  std::string expected = "Velmora \"1.0\" \\ x setup.inf True 1\n";
+  for (const auto& path : {folder / "-lisez-moi.txt", folder / "release" / "setup.inf", folder / "release" / "w44k.exe"}) {
+    const Bytes bytes = ReadFile(path);
+    expected += path.filename().string() + " " + std::to_string(bytes.size()) + " " +
+                std::to_string(crc32(0, bytes.data(), static_cast<uInt>(bytes.size()))) +
+                (path.extension() == ".exe" ? " deflated" : " stored") + " False\n";
+  }
+  EXPECT_EQ(json.out, expected);
 }
 
 TEST_F(PackageRoundTrip, RebuildInsideTheInputFolderLeavesTheOldPackageOut) {

@@ -44,8 +44,9 @@ void PrepareFolder(const ScratchFolder& folder) {
 }
 
 // `create` with `options` before OUTPUT and the input folder; NOTE, MESSAGE and LICENCE stand
-// for the text files of the scratch folder, NOSTUB for a stub that is not there, and "--" adds
-// an input (MISSING: one that is not there).
+// for the text files of the scratch folder, NOSTUB for a stub that is not there, RESPONSE for
+// @ and the response file response.txt of the scratch folder, and "--" adds an input (MISSING:
+// one that is not there).
 std::vector<std::string> CreateArgs(const ScratchFolder& folder, const std::vector<std::string>& options) {
   std::vector<std::string> args = {"create", "--stub", (folder / "zendrix.exe").string(), "--inf",
                                    "setup.inf"};
@@ -61,6 +62,8 @@ std::vector<std::string> CreateArgs(const ScratchFolder& folder, const std::vect
       args.push_back((folder / name).string());
     } else if (option == "NOSTUB") {
       args.push_back((folder / "no-stub.exe").string());
+    } else if (option == "RESPONSE") {
+      args.push_back("@" + (folder / "response.txt").string());
     } else {
       args.push_back(option);
     }
@@ -110,6 +113,18 @@ TEST(RefusedInput, EachGivesItsErrorAndLeavesNoOutput) {
       {"first volume too small", nullptr, {"--volume-size", "35350"}, 1,
        "--volume-size: the first volume must hold the stub, the header and the texts"},
       {"unknown option", nullptr, {"--fast"}, 2, "unknown option --fast"},
+      {"unknown short option", nullptr, {"-x"}, 2, "unknown option -x"},
+      {"unknown option with a value", nullptr, {"--fast=yes"}, 2, "unknown option --fast"},
+      {"option without its value", nullptr, {"--title"}, 2, "--title"},
+      {"value after =", nullptr, {"--level=10"}, 2, "--level: 0 to 9, not 10"},
+      {"response file", [](const ScratchFolder& f) { WriteFile(f / "response.txt", "--level\r\n\r\n10\n"); },
+       {"RESPONSE"}, 2, "--level: 0 to 9, not 10"},
+      {"missing response file", nullptr, {"RESPONSE"}, 2, "zendrix-pack: cannot read the response file"},
+      {"every file excluded", nullptr, {"--exclude", "*"}, 1, "no file to pack"},
+      {"INF excluded by a class", nullptr, {"--exclude=w44k.exe", "--exclude", "[!w]?tup.[hi]nf"}, 1,
+       "no file to pack"},
+      {"INF excluded, the program kept", nullptr, {"--exclude", "s*.inf"}, 1,
+       "--inf: setup.inf is not a file of the package"},
       {"level out of range", nullptr, {"--level", "10"}, 2, "--level: 0 to 9, not 10"},
       {"date out of range", nullptr, {"--mtime", "2026-13-01T12:00:00"}, 2,
        "--mtime: neither seconds since 1970 nor a date such as 2026-01-31T12:00:00: 2026-13-01"},

@@ -6,7 +6,8 @@
 #
 # Without FOLDER the set is made from this checkout: its C++ sources and texts, and the Windows
 # programs of build/win32 (a few MB of text and binaries). The zendrix-pack figure includes its
-# stub, whose size is printed apart.
+# stub (STUB, else the zendrix.exe beside ZENDRIX_PACK, else build/win32's), whose size is
+# printed apart.
 set -euo pipefail
 
 pack=$(realpath "$1")
@@ -24,8 +25,9 @@ else
 fi
 [ -f "$set_dir/setup.inf" ] || printf '[Version]\r\nSignature="$Chicago$"\r\n' >"$set_dir/setup.inf"
 
-stub="$work/stub.exe"
-head -c 35328 /dev/zero | tr '\0' 'S' >"$stub"
+stub=${STUB:-$(dirname "$pack")/zendrix.exe}
+[ -f "$stub" ] || stub="$root/build/win32/installer/front/zendrix.exe"
+stub_size=$(stat -c %s "$stub")
 
 timed() {  # timed LABEL OUTPUT COMMAND...: runs the command, prints size and seconds
   local label=$1 output=$2 t0 t1
@@ -38,10 +40,10 @@ timed() {  # timed LABEL OUTPUT COMMAND...: runs the command, prints size and se
 
 files=$(find "$set_dir" -type f | wc -l)
 bytes=$(find "$set_dir" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
-echo "set: $files files, $bytes bytes (stub for zendrix-pack: 35328 bytes)"
+echo "set: $files files, $bytes bytes (stub for zendrix-pack: $stub_size bytes)"
 timed "zendrix-pack (level 9)" "$work/SETUP.EXE" \
   "$pack" create --quiet --stub "$stub" --inf setup.inf "$work/SETUP.EXE" "$set_dir"
-printf '%-28s %12d bytes\n' "  without the stub" "$(( $(stat -c %s "$work/SETUP.EXE") - 35328 ))"
+printf '%-28s %12d bytes\n' "  without the stub" "$(( $(stat -c %s "$work/SETUP.EXE") - stub_size ))"
 timed "zip -9" "$work/set.zip" bash -c "cd '$set_dir' && zip -q -r -9 '$work/set.zip' ."
 timed "7z a -tzip -mx=9" "$work/set7.zip" bash -c "cd '$set_dir' && 7z a -tzip -mx=9 '$work/set7.zip' . >/dev/null"
 # The compressed data alone, without headers, directories and extra fields.

@@ -27,3 +27,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
 # Test oracles such as zlib link statically too, for the same reason.
 set(ZLIB_USE_STATIC_LIBS ON)
+
+# Include folders on the command line rather than in response files: ccache then sees them, and
+# counts the ones below the checkout as relative, so a clean clone reuses earlier objects.
+set(CMAKE_C_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
+set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)

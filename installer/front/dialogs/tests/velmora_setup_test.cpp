@@ -1,6 +1,7 @@
 // The release package: SETUP.EXE, made by zendrix-pack from w44k.exe, its sounds and
 // release/velmora.inf, installs Velmora unattended, and the installed game starts; signed, it
-// installs the same way.
+// installs the same way. The uninstall command it enters in the system's list of installed
+// programs removes the game and keeps its high scores.
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -10,6 +11,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "installer_driver.h"
@@ -54,11 +56,57 @@ ShellLinkTarget ReadShellLink(const std::string& link) {
   return target;
 }
 
+constexpr char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora";
+
+// A value of the game's entry in the list of installed programs; "" when it is missing.
+std::string UninstallValue(const char* value) {
+  char data[MAX_PATH * 2] = "";
+  DWORD size = sizeof data;
+  if (RegGetValueA(HKEY_LOCAL_MACHINE, kUninstallKey, value, RRF_RT_REG_SZ, nullptr, data,
+                   &size) != ERROR_SUCCESS) {
+    return "";
+  }
+  return data;
+}
+
+bool UninstallEntryExists() {
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    return false;
+  }
+  RegCloseKey(key);
+  return true;
+}
+
+std::set<std::string> FolderEntries(const std::string& folder) {
+  std::set<std::string> entries;
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return entries;
+  do {
+    const std::string entry = found.cFileName;
+    if (entry != "." && entry != "..") entries.insert(entry);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return entries;
+}
+
+const std::string& GameFolder() {
+  static const std::string folder = ShellFolder(CSIDL_PROGRAM_FILES) + "\\Velmora";
+  return folder;
+}
+
+const std::string& StartMenuEntry() {
+  static const std::string entry = ShellFolder(CSIDL_COMMON_PROGRAMS) + "\\Velmora.lnk";
+  return entry;
+}
+
 void InstallAndStart(const char* setup) {
-  const std::string gameFolder = ShellFolder(CSIDL_PROGRAM_FILES) + "\\Velmora";
-  const std::string startMenuEntry = ShellFolder(CSIDL_COMMON_PROGRAMS) + "\\Velmora.lnk";
+  const std::string& gameFolder = GameFolder();
+  const std::string& startMenuEntry = StartMenuEntry();
   RemoveTree(gameFolder);
   DeleteFileA(startMenuEntry.c_str());
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKey);
 
   {
     InstallerRun run(setup);
@@ -77,15 +125,57 @@ void InstallAndStart(const char* setup) {
     EXPECT_EQ(entry.folder, gameFolder);
   }
   EXPECT_FALSE(Exists(WorkFolder()));
+  EXPECT_EQ(UninstallValue("DisplayName"), "Velmora");
 
   InstallerRun game(gameFolder + "\\w44k.exe", gameFolder);
   EXPECT_NE(game.WaitForWindow(""), nullptr) << "the installed game showed no window";
 }
 
-TEST(VelmoraSetup, InstallsTheGameWhichThenStarts) { InstallAndStart(ZENDRIX_VELMORA_SETUP); }
+// Runs the uninstall command of the game's entry as the list of installed programs does: the
+// whole command line, its first word the program, from the system folder.
+void UninstallAsTheSystemDoes() {
+  std::string command = UninstallValue("UninstallString");
+  ASSERT_EQ(command, "rundll32.exe setupapi,InstallHinfSection DefaultUninstall 132 " +
+                         GameFolder() + "\\velmora.inf");
+  char systemFolder[MAX_PATH] = "";
+  GetSystemDirectoryA(systemFolder, sizeof systemFolder);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             systemFolder, &startup, &process))
+      << command;
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0) << command;
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
 
-TEST(VelmoraSetup, SignedInstallsTheGameWhichThenStarts) {
+  EXPECT_FALSE(Exists(GameFolder() + "\\w44k.exe"));
+  EXPECT_FALSE(Exists(GameFolder() + "\\velmora.inf"));
+  EXPECT_FALSE(Exists(GameFolder() + "\\sounds"));
+  EXPECT_FALSE(Exists(StartMenuEntry()));
+  EXPECT_FALSE(UninstallEntryExists());
+}
+
+TEST(VelmoraSetup, InstallsStartsAndUninstallsKeepingTheHighScores) {
+  InstallAndStart(ZENDRIX_VELMORA_SETUP);
+  // The high scores, as the game keeps them in its folder, outlive the uninstall and so keep
+  // the game folder.
+  const std::string scores = GameFolder() + "\\P1.dat";
+  const Bytes planted(11 * 39, 'S');
+  WriteFileBytes(scores, planted);
+  UninstallAsTheSystemDoes();
+  EXPECT_EQ(FolderEntries(GameFolder()), std::set<std::string>{"P1.dat"});
+  EXPECT_EQ(ReadFileBytes(scores), planted);
+}
+
+TEST(VelmoraSetup, SignedInstallsStartsAndUninstallsWholly) {
   InstallAndStart(ZENDRIX_VELMORA_SIGNED_SETUP);
+  // The game made an empty P1.dat in its folder when it started. Without high scores the
+  // uninstall leaves no game folder.
+  ASSERT_EQ(FolderEntries(GameFolder()).count("P1.dat"), 1u);
+  DeleteFileA((GameFolder() + "\\P1.dat").c_str());
+  UninstallAsTheSystemDoes();
+  EXPECT_FALSE(Exists(GameFolder()));
 }
 
 TEST(VelmoraSetup, SignedAndCutShortShowsTheCorruptionMessage) {

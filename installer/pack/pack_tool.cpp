@@ -7,6 +7,9 @@
 #include "create_command.h"
 #include "extract_command.h"
 #include "help_texts.h"
+#include "interrupt_cleanup.h"
+#include "package_texts.h"
+#include "path_text.h"
 #include "read_commands.h"
 #include "pack_error.h"
 
@@ -29,13 +32,21 @@ int RunExtract(const std::vector<std::string>& args, std::ostream& out, std::ost
   ParseCommandLine(app, args);
   if (paths.size() != 2) throw UsageError("extract takes a package and a folder");
   std::vector<std::string> words = {"extract"};
-  if (!password.empty()) words.insert(words.end(), {"-p", password});
+  // As the installer's dialog passes it on: Windows-1252.
+  if (!password.empty()) words.insert(words.end(), {"-p", PasswordBytes(password)});
   words.insert(words.end(), paths.begin(), paths.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   out.flush();
-  return RunExtractCommand(static_cast<int>(words.size()), argv.data());
+  // A split package is joined into FOLDER first; an interruption must not leave that copy there.
+  const std::filesystem::path joined = PathFromUtf8(paths[1]) / "Zendrix.pkg";
+  std::error_code error;
+  const bool joinedIsOurs = !std::filesystem::exists(joined, error);
+  if (joinedIsOurs) RemoveOnInterrupt(joined);
+  const int status = RunExtractCommand(static_cast<int>(words.size()), argv.data());
+  if (joinedIsOurs) KeepOnInterrupt(joined);
+  return status;
 }
 
 constexpr Command kCommands[] = {

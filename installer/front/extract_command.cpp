@@ -19,8 +19,6 @@
 namespace zendrix {
 namespace {
 
-constexpr char kPrefix[] = "zendrix-pack extract: ";
-
 // The stub's paths: "\" separates their parts, which POSIX calls need as "/".
 void ToNativePath(const char* path, char* native, std::size_t size) {
   std::size_t i = 0;
@@ -34,30 +32,28 @@ void ToNativePath(const char* path, char* native, std::size_t size) {
   native[i] = '\0';
 }
 
-// Paths are Windows-1252 where the installer names them; the terminal reads UTF-8.
-void PrintWindows1252(const char* text) {
+// Paths are Windows-1252 where the installer names them; the messages are UTF-8.
+void AppendWindows1252(const char* text, std::string& out) {
   for (const char* c = text; *c != '\0'; ++c) {
     const auto byte = static_cast<unsigned char>(*c);
     if (byte < 0x80) {
-      std::fputc(byte, stderr);
+      out += static_cast<char>(byte);
     } else if (byte >= 0xA0) {
-      std::fputc(0xC0 | byte >> 6, stderr);
-      std::fputc(0x80 | (byte & 0x3F), stderr);
+      out += static_cast<char>(0xC0 | byte >> 6);
+      out += static_cast<char>(0x80 | (byte & 0x3F));
     } else {
-      std::fputc('?', stderr);
+      out += '?';
     }
   }
 }
 
-// One message line: the parts in turn, a path among them shown as this system writes it.
-void Report(const char* first, const char* path = "", const char* last = "") {
+// One message: the parts in turn, a path among them shown as this system writes it.
+std::string Message(const char* first, const char* path = "", const std::string& last = "") {
   char native[sizeof InstallerState::JoinedPackagePath];
   ToNativePath(path, native, sizeof native);
-  std::fputs(kPrefix, stderr);
-  std::fputs(first, stderr);
-  PrintWindows1252(native);
-  std::fputs(last, stderr);
-  std::fputc('\n', stderr);
+  std::string message = first;
+  AppendWindows1252(native, message);
+  return message + last;
 }
 
 // What the installer would have shown, kept to be told in the builder's words afterwards. The
@@ -129,93 +125,87 @@ bool FileSize(const char* path, off_t& size) {
   return true;
 }
 
-int Usage() {
-  std::fputs("usage: zendrix-pack extract [-p PASSWORD] PACKAGE FOLDER\n", stderr);
-  return 2;
-}
-
-// Tells why start-up stopped before the walk.
-void ReportStartUp(StartUpResult result, const ConsoleUi& ui, const InstallerState& state,
-                   const char* packagePath) {
+// Why start-up stopped before the walk.
+std::string WhyStartUpStopped(StartUpResult result, const ConsoleUi& ui, const InstallerState& state,
+                              const char* packagePath) {
   if (result == StartUpResult::kCorrupt) {
-    Report("", packagePath,
-           " is damaged: its header or texts are cut short, or it ends in neither its trailer "
-           "nor a ZIP end record; get a whole copy of it");
-  } else if (ui.missingVolume_[0] != '\0') {
-    Report("the volume ", ui.missingVolume_,
-           " is missing: put every volume of the package (.001, .002, ...) beside the first");
-  } else {
-    Report("cannot write the joined volumes to ", state.JoinedPackagePath,
-           ": the output folder must be writable and have room for the whole package");
+    return Message("", packagePath,
+                   " is damaged: its header or texts are cut short, or it ends in neither its "
+                   "trailer nor a ZIP end record; get a whole copy of it");
   }
+  if (ui.missingVolume_[0] != '\0') {
+    return Message("the volume ", ui.missingVolume_,
+                   " is missing: put every volume of the package (.001, .002, ...) beside the first");
+  }
+  return Message("cannot write the joined volumes to ", state.JoinedPackagePath,
+                 ": the output folder must be writable and have room for the whole package");
 }
 
-// Tells why the walk failed, from the installer's message and what the run saw.
-void ReportWalk(const ConsoleUi& ui, const FixedPassword& prompt, const InstallerState& state,
-                const char* packagePath) {
+// Why the walk failed, from the installer's message and what the run saw.
+std::string WhyWalkFailed(const ConsoleUi& ui, const FixedPassword& prompt,
+                          const InstallerState& state, const char* packagePath) {
   const char* text = ui.text_;
   const char* caption = ui.caption_;
   if (text == nullptr && prompt.Asked() > 0) {
-    if (!prompt.Given()) {
-      Report("", packagePath, " is encrypted: give its password with --password");
-    } else {
-      Report("wrong password: --password does not open the entries of ", packagePath);
-    }
-  } else if (ui.emptyWalk_ && state.ArchiveStart == 0) {
-    Report("", packagePath, " is no package (nor a ZIP archive): no entry found in it");
-  } else if (ui.emptyWalk_) {
-    Report("the package ", packagePath, " holds no entry");
-  } else if (caption == texts::kCannotOpenFile) {
-    Report("cannot create ", ui.copy_, (std::string(": ") + std::strerror(ui.errno_)).c_str());
-  } else if (caption == texts::kDirectoryError) {
-    Report("cannot create the folder ", ui.copy_,
-           ": its parent must be a writable folder, with no file of that name");
-  } else if (caption == texts::kCannotCloseFile) {
-    Report("cannot write ", ui.copy_, ": closing it failed (is the disk full?)");
-  } else if (text == texts::kExtractionError && state.ErrorFlag) {
-    Report("cannot write the whole of ", ui.lastFile_, " (is the disk full?)");
-  } else if (text == texts::kExtractionError) {
-    Report("an entry is damaged: its data does not decode or its CRC differs (last file written: ",
-           ui.lastFile_,
-           prompt.Given() ? "); the password may be wrong, or the package damaged: "
-                            "'zendrix-pack test' names the entry"
-                          : "); get a new copy of the package: 'zendrix-pack test' names the entry");
-  } else if (text == texts::kTruncatedEntry) {
-    Report("", packagePath, " is cut short: an entry ends after the end of the file; get a whole copy");
-  } else if (text == texts::kInvalidFilename) {
-    Report("an entry has a name the installer refuses (absolute, \"..\", a device name, a "
-           "character Windows forbids) or one too long inside the folder ", state.WorkDir);
-  } else if (text == texts::kUnknownMethod) {
-    Report("an entry is compressed by a method the installer cannot decode (only stored and deflated)");
-  } else if (text == texts::kZip64Entry) {
-    Report("an entry is in ZIP64 form, which the installer cannot read");
-  } else if (text == texts::kSizesInDescriptor) {
-    Report("an entry keeps its sizes only after its data, which the installer cannot read");
-  } else {
-    Report("cannot read ", packagePath);
+    return prompt.Given()
+               ? Message("wrong password: --password does not open the entries of ", packagePath)
+               : Message("", packagePath, " is encrypted: give its password with --password");
   }
+  if (ui.emptyWalk_ && state.ArchiveStart == 0) {
+    return Message("", packagePath, " is no package (nor a ZIP archive): no entry found in it");
+  }
+  if (ui.emptyWalk_) return Message("the package ", packagePath, " holds no entry");
+  if (caption == texts::kCannotOpenFile) {
+    return Message("cannot create ", ui.copy_, std::string(": ") + std::strerror(ui.errno_));
+  }
+  if (caption == texts::kDirectoryError) {
+    return Message("cannot create the folder ", ui.copy_,
+                   ": its parent must be a writable folder, with no file of that name");
+  }
+  if (caption == texts::kCannotCloseFile) {
+    return Message("cannot write ", ui.copy_, ": closing it failed (is the disk full?)");
+  }
+  if (text == texts::kExtractionError && state.ErrorFlag) {
+    return Message("cannot write the whole of ", ui.lastFile_, " (is the disk full?)");
+  }
+  if (text == texts::kExtractionError) {
+    return Message("an entry is damaged: its data does not decode or its CRC differs (last file "
+                   "written: ",
+                   ui.lastFile_,
+                   prompt.Given() ? "); the password may be wrong, or the package damaged: "
+                                    "'zendrix-pack test' names the entry"
+                                  : "); get a new copy of the package: 'zendrix-pack test' "
+                                    "names the entry");
+  }
+  if (text == texts::kTruncatedEntry) {
+    return Message("", packagePath,
+                   " is cut short: an entry ends after the end of the file; get a whole copy");
+  }
+  if (text == texts::kInvalidFilename) {
+    return Message("an entry has a name the installer refuses (absolute, \"..\", a device name, a "
+                   "character Windows forbids) or one too long inside the folder ",
+                   state.WorkDir);
+  }
+  if (text == texts::kUnknownMethod) {
+    return "an entry is compressed by a method the installer cannot decode (only stored and "
+           "deflated)";
+  }
+  if (text == texts::kZip64Entry) return "an entry is in ZIP64 form, which the installer cannot read";
+  if (text == texts::kSizesInDescriptor) {
+    return "an entry keeps its sizes only after its data, which the installer cannot read";
+  }
+  return Message("cannot read ", packagePath);
 }
 
 }  // namespace
 
-int RunExtractCommand(int argc, char** argv) {
-  const char* password = nullptr;
-  int first = 1;
-  if (argc > 2 && std::strcmp(argv[1], "-p") == 0) {
-    password = argv[2];
-    first = 3;
-  }
-  if (argc - first != 2) return Usage();
-  const char* packagePath = argv[first];
-  const char* folder = argv[first + 1];
-
+std::string ExtractPackage(const char* packagePath, const char* folder, const char* password) {
   // The folder routines make no folder of fewer than three characters: work on a full path.
   InstallerState state;
   char current[sizeof state.WorkDir] = "";
   if (folder[0] != '/' && ::getcwd(current, sizeof current) != nullptr) std::strcat(current, "/");
   if (std::strlen(current) + std::strlen(folder) >= sizeof state.WorkDir) {
-    Report("the folder ", folder, " makes paths too long for the installer");
-    return 1;
+    return Message("the folder ", folder, " makes paths too long for the installer");
   }
   std::strcpy(state.WorkDir, current);
   std::strcat(state.WorkDir, folder);
@@ -229,14 +219,13 @@ int RunExtractCommand(int argc, char** argv) {
   if (state.ArchiveHandle == nullptr || !FileSize(packagePath, size) || size > 0x7FFFFFFF) {
     const int error = errno;
     if (state.ArchiveHandle != nullptr) files.Close(state.ArchiveHandle);
-    Report("cannot open ", packagePath,
-           size > 0x7FFFFFFF ? ": a package is smaller than 2 GiB"
-                             : (std::string(": ") + std::strerror(error)).c_str());
-    return 1;
+    return Message("cannot open ", packagePath,
+                   size > 0x7FFFFFFF ? ": a package is smaller than 2 GiB"
+                                     : std::string(": ") + std::strerror(error));
   }
   FilePackage ownFile(files, state.ArchiveHandle, static_cast<std::uint32_t>(size));
   const StartUpInputs inputs{packagePath, PeImageEnd(ownFile), AlwaysAdministrator};
-  bool extracted = false;
+  std::string why;
   const StartUpResult startUp = ReadPackage(files, ui, ownFile, inputs, state);
   if (startUp == StartUpResult::kProceed) {
     // A split package is read from the joined file, which replaced the handle.
@@ -247,10 +236,9 @@ int RunExtractCommand(int argc, char** argv) {
     FilePackage package(files, state.ArchiveHandle, static_cast<std::uint32_t>(readSize));
     FixedPassword prompt(password);
     ExtractEntries(package, files, ui, prompt, state);
-    extracted = state.ExtractOk;
-    if (!extracted) ReportWalk(ui, prompt, state, packagePath);
+    if (!state.ExtractOk) why = WhyWalkFailed(ui, prompt, state, packagePath);
   } else {
-    ReportStartUp(startUp, ui, state, packagePath);
+    why = WhyStartUpStopped(startUp, ui, state, packagePath);
   }
   if (state.ArchiveHandle != nullptr) files.Close(state.ArchiveHandle);
   // The joined volumes are the installer's working copy, not part of what was extracted.
@@ -259,7 +247,7 @@ int RunExtractCommand(int argc, char** argv) {
     ToNativePath(state.JoinedPackagePath, joined, sizeof joined);
     std::remove(joined);
   }
-  return extracted ? 0 : 1;
+  return why;
 }
 
 }  // namespace zendrix

@@ -162,7 +162,6 @@ int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, st
     for (InputFile& file : files) file.modified = std::min(file.modified, *newest);
   }
   PackageTexts texts = LoadPackageTexts(options, files);
-  if (options.wrapLicence) texts.licence = WrapLicence(texts.licence);
   const CompressionSettings compression{options.level, PasswordBytes(options.password)};
   if (options.volumeSize != 0) VolumeName(options.output, 0);  // refuse a bad name before the work
   const std::vector<char> stub = ReadStub(LocateStub(options.stub));
@@ -171,6 +170,7 @@ int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, st
     warnings.push_back(std::move(wide));
   }
   Warn(warnings, options.strict, err);
+  if (options.wrapLicence) texts.licence = WrapLicence(texts.licence);
 
   StagedFile package(options.output);
   package.Write(stub.data(), stub.size());

@@ -1,5 +1,6 @@
 #include "licence_width.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zendrix::pack {
@@ -24,14 +25,22 @@ std::size_t Width(const std::string& line) {
   return width;
 }
 
+// The widest line `line` leaves, wrapped or not.
+std::size_t WidestPart(const std::string& line, bool wrapping) {
+  if (!wrapping) return Width(line);
+  std::size_t widest = 0;
+  for (const std::string& part : SplitLines(WrapLicence(line))) widest = std::max(widest, Width(part));
+  return widest;
+}
+
 }  // namespace
 
-std::string LicenceWidthWarning(const std::string& licence, bool wrapped) {
+std::string LicenceWidthWarning(const std::string& licence, bool wrapping) {
   std::size_t wide = 0;
   std::size_t firstLine = 0, firstWidth = 0;
   const std::vector<std::string> lines = SplitLines(licence);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::size_t width = Width(lines[i]);
+    const std::size_t width = WidestPart(lines[i], wrapping);
     if (width <= kLicenceFieldCharacters) continue;
     if (wide++ == 0) firstLine = i + 1, firstWidth = width;
   }
@@ -40,9 +49,9 @@ std::string LicenceWidthWarning(const std::string& licence, bool wrapped) {
   return std::to_string(wide) + " licence line(s) are wider than the installer's licence field, " +
          "which shows about " + field + " characters and does not wrap (line " +
          std::to_string(firstLine) + " has " + std::to_string(firstWidth) +
-         "): the user must scroll sideways to read them; " +
-         (wrapped ? "shorten the words longer than " + field + " characters"
-                  : "break the lines at " + field + " characters or pass --wrap-licence");
+         (wrapping ? " in one word" : "") + "): the user must scroll sideways to read them; " +
+         (wrapping ? "shorten the words longer than " + field + " characters"
+                   : "break the lines at " + field + " characters or pass --wrap-licence");
 }
 
 std::string WrapLicence(const std::string& licence) {

@@ -13,8 +13,9 @@ namespace zendrix::pack {
 constexpr std::size_t kLicenceFieldCharacters = 70;
 
 // The warning for a licence (Windows-1252, CR LF) with lines wider than the field, or an empty
-// text. `wrapped`: the text went through WrapLicence already.
-std::string LicenceWidthWarning(const std::string& licence, bool wrapped);
+// text. `wrapping`: the lines will go through WrapLicence, so only a word wider than the field
+// still counts. Lines are numbered as in the licence given.
+std::string LicenceWidthWarning(const std::string& licence, bool wrapping);
 
 // Breaks every line wider than the field at its last space that keeps it within the field (a
 // word wider than the field keeps a line of its own).

@@ -32,28 +32,12 @@ void ToNativePath(const char* path, char* native, std::size_t size) {
   native[i] = '\0';
 }
 
-// Paths are Windows-1252 where the installer names them; the messages are UTF-8.
-void AppendWindows1252(const char* text, std::string& out) {
-  for (const char* c = text; *c != '\0'; ++c) {
-    const auto byte = static_cast<unsigned char>(*c);
-    if (byte < 0x80) {
-      out += static_cast<char>(byte);
-    } else if (byte >= 0xA0) {
-      out += static_cast<char>(0xC0 | byte >> 6);
-      out += static_cast<char>(0x80 | (byte & 0x3F));
-    } else {
-      out += '?';
-    }
-  }
-}
-
-// One message: the parts in turn, a path among them shown as this system writes it.
+// One message: the parts in turn, a path among them shown as this system writes it. Paths keep
+// their bytes, as the files on disk have them.
 std::string Message(const char* first, const char* path = "", const std::string& last = "") {
   char native[sizeof InstallerState::JoinedPackagePath];
   ToNativePath(path, native, sizeof native);
-  std::string message = first;
-  AppendWindows1252(native, message);
-  return message + last;
+  return first + std::string(native) + last;
 }
 
 // What the installer would have shown, kept to be told in the builder's words afterwards. The

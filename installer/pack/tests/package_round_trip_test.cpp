@@ -84,7 +84,9 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     ASSERT_NE(rules, std::string::npos) << created.out;
     const std::size_t method = created.out.rfind("  ", rules - 1);
     EXPECT_EQ(created.out.substr(method + 2, 8), stored ? "stored 0" : "deflated") << created.out;
-    if (!stored) EXPECT_GE(std::stoi(created.out.substr(method + 11, rules - method - 11)), 80) << created.out;
+    if (!stored) {
+      EXPECT_GE(std::stoi(created.out.substr(method + 11, rules - method - 11)), 80) << created.out;
+    }
     // One digest line per file written, each as sha256sum has it.
     int digests = 0;
     for (std::size_t at = created.out.find("sha256 "); at != std::string::npos;

@@ -36,17 +36,17 @@ bool IsDeviceName(const char* part, std::size_t length) {
   return numbered && part[3] >= '1' && part[3] <= '9';
 }
 
-bool IsSafePart(const char* part, std::size_t length) {
-  if (EqualsIgnoringCase(part, length, "..")) return false;
-  const char last = part[length - 1];
-  if (last == '.' || last == ' ') return false;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (IsForbiddenCharacter(part[i])) return false;
-  }
-  return !IsDeviceName(part, length);
-}
-
 }  // namespace
+
+PartFault CheckEntryPart(const char* part, std::size_t length, std::size_t& at) {
+  if (EqualsIgnoringCase(part, length, "..")) return PartFault::kParent;
+  for (at = 0; at < length; ++at) {
+    if (IsForbiddenCharacter(part[at])) return PartFault::kForbiddenCharacter;
+  }
+  const char last = part[length - 1];
+  if (last == '.' || last == ' ') return PartFault::kEndsInDotOrSpace;
+  return IsDeviceName(part, length) ? PartFault::kDeviceName : PartFault::kNone;
+}
 
 std::size_t MakeEntryName(const char* name, std::size_t length, char* out) {
   if (length == 0 || IsSeparator(name[0])) return 0;
@@ -59,7 +59,8 @@ std::size_t MakeEntryName(const char* name, std::size_t length, char* out) {
     const std::size_t partLength = i - start;
     start = i + 1;
     if (partLength == 0 || (partLength == 1 && part[0] == '.')) continue;
-    if (!IsSafePart(part, partLength)) return 0;
+    std::size_t at;
+    if (CheckEntryPart(part, partLength, at) != PartFault::kNone) return 0;
     if (made != 0) out[made++] = separator;
     std::memcpy(out + made, part, partLength);
     made += partLength;

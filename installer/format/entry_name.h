@@ -19,6 +19,12 @@ namespace zendrix {
 // both separate parts and keep their place in the made name.
 std::size_t MakeEntryName(const char* name, std::size_t length, char* out);
 
+// What MakeEntryName finds wrong with one part of a name (the text between two separators, at
+// least one character), for a message that names the one reason; `at` is the place of a
+// forbidden character.
+enum class PartFault { kNone, kParent, kForbiddenCharacter, kEndsInDotOrSpace, kDeviceName };
+PartFault CheckEntryPart(const char* part, std::size_t length, std::size_t& at);
+
 // True when MakeEntryName accepts the name.
 bool IsSafeEntryName(const char* name, std::size_t length);
 

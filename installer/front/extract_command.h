@@ -1,12 +1,14 @@
-// zendrix-pack extract [-p PASSWORD] PACKAGE FOLDER: runs the installer's own start-up and
-// extraction walk natively, reading PACKAGE (a built SETUP.EXE, or a bare package) into FOLDER.
+// zendrix-pack extract: runs the installer's own start-up and extraction walk natively, reading
+// a package (a built SETUP.EXE, or a bare ZIP) into a folder.
 #pragma once
+
+#include <string>
 
 namespace zendrix {
 
-// argv[0] is the word "extract", the arguments follow. Answers the process exit code: 0 when
-// every entry was extracted and checked, 1 when the package was refused or the walk failed,
-// 2 for a usage error.
-int RunExtractCommand(int argc, char** argv);
+// Extracts `packagePath` into `folder`, offering `password` (Windows-1252; null: none given)
+// once. Answers an empty text when every entry was written and checked, else why not, in words
+// that say what to do. No joined copy of a split package is left in the folder either way.
+std::string ExtractPackage(const char* packagePath, const char* folder, const char* password);
 
 }  // namespace zendrix

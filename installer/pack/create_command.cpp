@@ -13,6 +13,7 @@
 #include "create_warnings.h"
 #include "entry_writer.h"
 #include "input_files.h"
+#include "licence_width.h"
 #include "pack_error.h"
 #include "package_header.h"
 #include "package_texts.h"
@@ -23,6 +24,8 @@
 #include "text_scramble.h"
 #include "volume_split.h"
 #include "windows1252.h"
+#include "zip_crypto.h"
+#include "zip_format.h"
 
 namespace zendrix::pack {
 namespace {
@@ -101,8 +104,16 @@ const char* MethodName(const ZipEntryRecord& entry) {
   return entry.method == kMethodDeflated ? "deflated" : "stored";
 }
 
-int Percent(std::uint64_t part, std::uint64_t whole) {
-  return whole == 0 ? 100 : static_cast<int>(part * 100 / whole);
+// What packing saved, rounded as zip reports it: "deflated 59%" for a file packed to 41 % of its
+// size, "stored 0%" for one kept as it is.
+int SavedPercent(std::uint64_t size, std::uint64_t packed) {
+  return size == 0 || packed >= size ? 0 : static_cast<int>(((size - packed) * 100 + size / 2) / size);
+}
+
+// The encryption header is no part of the file's data.
+int SavedPercent(const ZipEntryRecord& entry) {
+  const std::uint64_t header = (entry.flags & kEncryptedFlag) != 0 ? kEncryptionHeaderSize : 0;
+  return SavedPercent(entry.size, entry.compressedSize - header);
 }
 
 // The number of volume files, refusing a split the stub could not read back.
@@ -129,10 +140,10 @@ void PrintSummary(std::ostream& out, const std::vector<ZipEntryRecord>& entries,
   }
   char summary[256];
   std::snprintf(summary, sizeof summary,
-                "%zu files, %llu bytes in, %llu bytes packed (%d%%), package %llu bytes in %llu "
+                "%zu files, %llu bytes in, %llu bytes packed (%d%% saved), package %llu bytes in %llu "
                 "volume(s), %.2f s\n",
                 entries.size(), static_cast<unsigned long long>(bytesIn),
-                static_cast<unsigned long long>(bytesPacked), Percent(bytesPacked, bytesIn),
+                static_cast<unsigned long long>(bytesPacked), SavedPercent(bytesIn, bytesPacked),
                 static_cast<unsigned long long>(total), static_cast<unsigned long long>(volumes),
                 seconds);
   out << summary;
@@ -150,11 +161,16 @@ int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (const auto newest = NewestEntryTime(options)) {
     for (InputFile& file : files) file.modified = std::min(file.modified, *newest);
   }
-  const PackageTexts texts = LoadPackageTexts(options, files);
+  PackageTexts texts = LoadPackageTexts(options, files);
   const CompressionSettings compression{options.level, PasswordBytes(options.password)};
   if (options.volumeSize != 0) VolumeName(options.output, 0);  // refuse a bad name before the work
   const std::vector<char> stub = ReadStub(LocateStub(options.stub));
-  Warn(CreateWarnings(options, files, stub, compression.password), options.strict, err);
+  std::vector<std::string> warnings = CreateWarnings(options, files, stub, compression.password);
+  if (std::string wide = LicenceWidthWarning(texts.licence, options.wrapLicence); !wide.empty()) {
+    warnings.push_back(std::move(wide));
+  }
+  Warn(warnings, options.strict, err);
+  if (options.wrapLicence) texts.licence = WrapLicence(texts.licence);
 
   StagedFile package(options.output);
   package.Write(stub.data(), stub.size());
@@ -175,7 +191,7 @@ int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, st
     CheckPackageSize(package, PathToUtf8(file.path));
     const ZipEntryRecord& entry = entries.back();
     if (!options.quiet) {
-      out << "  " << MethodName(entry) << " " << Percent(entry.compressedSize, entry.size) << "%  "
+      out << "  " << MethodName(entry) << " " << SavedPercent(entry) << "%  "
           << Windows1252ToUtf8(entry.name) << "\n";
     }
   }

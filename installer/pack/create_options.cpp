@@ -18,10 +18,10 @@ std::uint64_t ParseNumber(const std::string& option, const std::string& text, st
   if (error != std::errc() || rest == text.data()) throw UsageError(option + ": not a number: " + text);
   if (suffix == "k" || suffix == "K") {
     unit *= 1024;
-  } else if (suffix == "M") {
+  } else if (suffix == "m" || suffix == "M") {
     unit *= 1024 * 1024;
   } else if (!suffix.empty()) {
-    throw UsageError(option + ": unknown size suffix in " + text);
+    throw UsageError(option + ": unknown size suffix in " + text + " (k for KiB, m for MiB, either case)");
   }
   return value * unit;
 }
@@ -118,6 +118,7 @@ CreateOptions ParseCreateOptions(const std::vector<std::string>& args, std::istr
   app.add_flag("--short-trailer", options.shortTrailer);
   app.add_flag("--quiet", options.quiet);
   app.add_flag("--strict", options.strict);
+  app.add_flag("--wrap-licence", options.wrapLicence);
   app.add_option("files", positional);
   ParseCommandLine(app, args);
 

@@ -26,6 +26,7 @@ struct CreateOptions {
   bool shortTrailer = false;
   bool quiet = false;
   bool strict = false;           // the warnings about traps stop the build
+  bool wrapLicence = false;      // licence lines wider than the installer's field are wrapped
   int level = 9;
   std::string password;         // UTF-8, as given
   std::uint64_t volumeSize = 0;  // 0: one file

@@ -1,6 +1,7 @@
 #include "input_files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <system_error>
@@ -26,16 +27,51 @@ std::time_t ModificationTime(const std::filesystem::path& path) {
       std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
 }
 
+// The one reason the installer refuses `name` (Windows-1252), in words.
+std::string WhyRefused(const std::string& name) {
+  if (name[0] == '/' || name[0] == '\\') {
+    return "it starts with a separator, which makes it absolute (\"\\\" in a file's name is one for Windows)";
+  }
+  std::size_t start = 0;
+  for (std::size_t end = 0; end <= name.size(); ++end) {
+    if (end < name.size() && name[end] != '/' && name[end] != '\\') continue;
+    const std::string part = name.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == ".") continue;  // dropped, as Windows drops them
+    const std::string quoted = "\"" + Windows1252ToUtf8(part) + "\"";
+    std::size_t at = 0;
+    switch (CheckEntryPart(part.data(), part.size(), at)) {
+      case PartFault::kNone: break;
+      case PartFault::kParent: return "the part \"..\" leads out of the installer's folder";
+      case PartFault::kForbiddenCharacter: {
+        const auto byte = static_cast<unsigned char>(part[at]);
+        if (byte < 0x20) return "it holds the control character " + std::to_string(byte) + ", which Windows forbids in names";
+        return "it holds the character " + std::string(1, part[at]) + ", which Windows forbids in names";
+      }
+      case PartFault::kEndsInDotOrSpace:
+        return "the part " + quoted + " ends in a " + (part.back() == '.' ? "dot" : "space") +
+               ", which Windows drops from names";
+      case PartFault::kDeviceName: {
+        std::string device = part.substr(0, part.find('.'));
+        for (char& c : device) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return "the part " + quoted + " names the device " + device +
+               " for Windows, whatever its extension";
+      }
+    }
+  }
+  return "it leaves no name once \".\" parts are dropped";
+}
+
 InputFile Describe(const std::filesystem::path& path, const std::filesystem::path& relative) {
   InputFile file;
   file.path = path;
   const std::u8string generic = relative.generic_u8string();
   const std::string utf8Name(generic.begin(), generic.end());
-  file.entryName = ToWindows1252(utf8Name, PathToUtf8(path), LineEnds::kOneLine, kNameLimit);
+  file.entryName = NameToWindows1252(utf8Name, PathToUtf8(path), kNameLimit);
   if (!IsSafeEntryName(file.entryName.data(), file.entryName.size())) {
     throw PackError(PathToUtf8(path) + ": the entry name \"" + utf8Name +
-                    "\" is one the installer refuses (absolute, \"..\", \":\", a device name such "
-                    "as CON or NUL, a character Windows forbids, or a part ending in a dot or space)");
+                    "\" is one the installer refuses: " + WhyRefused(file.entryName) +
+                    "; rename the file");
   }
   std::error_code error;
   file.size = std::filesystem::file_size(path, error);

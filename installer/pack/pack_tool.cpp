@@ -7,6 +7,9 @@
 #include "create_command.h"
 #include "extract_command.h"
 #include "help_texts.h"
+#include "interrupt_cleanup.h"
+#include "package_texts.h"
+#include "path_text.h"
 #include "read_commands.h"
 #include "pack_error.h"
 
@@ -19,8 +22,8 @@ struct Command {
   int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
-// The stub's own start-up and walk, run natively; it takes C-style arguments from its own word on.
-int RunExtract(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+// The stub's own start-up and walk, run natively.
+int RunExtract(const std::vector<std::string>& args, std::ostream&, std::ostream&) {
   CLI::App app("extract");
   std::string password;
   std::vector<std::string> paths;
@@ -28,14 +31,18 @@ int RunExtract(const std::vector<std::string>& args, std::ostream& out, std::ost
   app.add_option("paths", paths);
   ParseCommandLine(app, args);
   if (paths.size() != 2) throw UsageError("extract takes a package and a folder");
-  std::vector<std::string> words = {"extract"};
-  if (!password.empty()) words.insert(words.end(), {"-p", password});
-  words.insert(words.end(), paths.begin(), paths.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  out.flush();
-  return RunExtractCommand(static_cast<int>(words.size()), argv.data());
+  // As the installer's dialog passes it on: Windows-1252.
+  const std::string passwordBytes = password.empty() ? std::string() : PasswordBytes(password);
+  // A split package is joined into FOLDER first; an interruption must not leave that copy there.
+  const std::filesystem::path joined = PathFromUtf8(paths[1]) / "Zendrix.pkg";
+  std::error_code error;
+  const bool joinedIsOurs = !std::filesystem::exists(joined, error);
+  if (joinedIsOurs) RemoveOnInterrupt(joined);
+  const std::string why = ExtractPackage(paths[0].c_str(), paths[1].c_str(),
+                                         password.empty() ? nullptr : passwordBytes.c_str());
+  if (joinedIsOurs) KeepOnInterrupt(joined);
+  if (!why.empty()) throw PackError(why);
+  return 0;
 }
 
 constexpr Command kCommands[] = {

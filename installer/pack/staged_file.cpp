@@ -1,5 +1,7 @@
 #include "staged_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -8,6 +10,22 @@
 #include "path_text.h"
 
 namespace zendrix::pack {
+namespace {
+
+// The usual cause first: a folder of the output's path that is not there.
+std::string WhyNotCreated(const std::filesystem::path& path, int error) {
+  const std::filesystem::path folder = path.parent_path();
+  std::error_code ignored;
+  if (!folder.empty() && !std::filesystem::exists(folder, ignored)) {
+    return "the folder " + PathToUtf8(folder) + " does not exist; create it first";
+  }
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+    return PathToUtf8(folder) + " is a file, not a folder";
+  }
+  return std::strerror(error);
+}
+
+}  // namespace
 
 StagedFile::StagedFile(std::filesystem::path finalPath)
     : finalPath_(std::move(finalPath)), temporaryPath_(finalPath_) {
@@ -19,8 +37,9 @@ StagedFile::StagedFile(std::filesystem::path finalPath)
   RemoveOnInterrupt(temporaryPath_);
   stream_.open(temporaryPath_, std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc);
   if (!stream_) {
+    const int error = errno;
     KeepOnInterrupt(temporaryPath_);
-    throw PackError("cannot create " + PathToUtf8(temporaryPath_));
+    throw PackError("cannot create " + PathToUtf8(finalPath_) + ": " + WhyNotCreated(finalPath_, error));
   }
 }
 

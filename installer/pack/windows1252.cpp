@@ -53,8 +53,19 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code) {
   return length;
 }
 
-[[noreturn]] void Refuse(const std::string& origin, int line, int column, const std::string& what) {
-  throw PackError(origin + ", line " + std::to_string(line) + ", column " + std::to_string(column) +
+// Where a text comes from: a file, an option, or a file's name (the file's path).
+struct Origin {
+  const std::string& where;
+  bool isName;
+};
+
+[[noreturn]] void RefuseName(const Origin& origin, const std::string& what) {
+  throw PackError(origin.where + ": the file's name " + what + "; rename the file");
+}
+
+[[noreturn]] void Refuse(const Origin& origin, int line, int column, const std::string& what) {
+  if (origin.isName) RefuseName(origin, "(character " + std::to_string(column) + "): " + what);
+  throw PackError(origin.where + ", line " + std::to_string(line) + ", column " + std::to_string(column) +
                   ": " + what);
 }
 
@@ -64,10 +75,8 @@ std::string CodePointName(char32_t code) {
   return name;
 }
 
-}  // namespace
-
-std::string ToWindows1252(std::string_view utf8, const std::string& origin, LineEnds lineEnds,
-                          const TextLimit& limit) {
+std::string Convert(std::string_view utf8, const Origin& origin, LineEnds lineEnds,
+                    const TextLimit& limit) {
   if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
   std::string out;
   int line = 1;
@@ -79,9 +88,12 @@ std::string ToWindows1252(std::string_view utf8, const std::string& origin, Line
     const bool lineBreak = code == '\n' || code == '\r';
     if (lineBreak && lineEnds == LineEnds::kOneLine) Refuse(origin, line, column, "a line break");
     const int byte = ByteOf(code);
-    if (byte < 0) {
-      Refuse(origin, line, column, CodePointName(code) + " has no Windows-1252 form");
+    if (byte < 0 && origin.isName) {
+      RefuseName(origin, "holds " + std::string(utf8.substr(pos, length)) + " (" + CodePointName(code) +
+                             ", character " + std::to_string(column) +
+                             "), which has no Windows-1252 form, the code page of the installer's names");
     }
+    if (byte < 0) Refuse(origin, line, column, CodePointName(code) + " has no Windows-1252 form");
     if (code == 0) Refuse(origin, line, column, "a NUL character");
     if (lineBreak) {
       out += "\r\n";
@@ -104,6 +116,17 @@ std::string ToWindows1252(std::string_view utf8, const std::string& origin, Line
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::string ToWindows1252(std::string_view utf8, const std::string& origin, LineEnds lineEnds,
+                          const TextLimit& limit) {
+  return Convert(utf8, {origin, false}, lineEnds, limit);
+}
+
+std::string NameToWindows1252(std::string_view utf8, const std::string& path, const TextLimit& limit) {
+  return Convert(utf8, {path, true}, LineEnds::kOneLine, limit);
 }
 
 std::string Windows1252ToUtf8(std::string_view text) {

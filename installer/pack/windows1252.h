@@ -24,6 +24,10 @@ struct TextLimit {
 std::string ToWindows1252(std::string_view utf8, const std::string& origin, LineEnds lineEnds,
                           const TextLimit& limit);
 
+// A file's name (relative to its input folder) as its entry name: the same conversion, one line,
+// refused in words about the name of the file at `path`.
+std::string NameToWindows1252(std::string_view utf8, const std::string& path, const TextLimit& limit);
+
 // The reverse, for showing package texts on a UTF-8 terminal; the five unassigned bytes show
 // as U+FFFD.
 std::string Windows1252ToUtf8(std::string_view text);

@@ -47,12 +47,9 @@ const fs::file_time_type kFileTime = SourceTime();
 
 int Shell(const std::string& command) { return std::system(command.c_str()); }
 
-int Extract(const std::vector<std::string>& arguments) {
-  std::vector<std::string> words = {"extract"};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  return RunExtractCommand(static_cast<int>(argv.size()), argv.data());
+// The reason the extraction failed, or an empty text.
+std::string Extract(const std::string& archive, const std::string& folder, const char* password) {
+  return ExtractPackage(archive.c_str(), folder.c_str(), password);
 }
 
 struct ArchiveCase {
@@ -95,11 +92,7 @@ TEST(RealArchives, ExtractEveryFileWithItsBytesAndTime) {
 
     const std::string archive = scratch.Native() + "/archive.zip";
     const std::string out = scratch.Native() + "/out";
-    std::vector<std::string> arguments;
-    if (c.password != nullptr) arguments = {"-p", c.password};
-    arguments.push_back(archive);
-    arguments.push_back(out);
-    ASSERT_EQ(Extract(arguments), 0) << c.tool;
+    ASSERT_EQ(Extract(archive, out, c.password), "") << c.tool;
 
     for (const SourceFile& file : SourceFiles()) {
       EXPECT_EQ(ReadWholeFile(out + "/" + file.name), file.bytes) << c.tool << ": " << file.name;
@@ -115,7 +108,11 @@ TEST(RealArchives, AWrongPasswordFailsTheExtraction) {
   ScratchFolder scratch;
   std::ofstream(scratch.Native() + "/secret.txt") << "secret";
   ASSERT_EQ(Shell("cd '" + scratch.Native() + "' && zip -q -P right archive.zip secret.txt"), 0);
-  EXPECT_EQ(Extract({"-p", "wrong", scratch.Native() + "/archive.zip", scratch.Native() + "/out"}), 1);
+  // About one wrong password in 256 passes the check byte; the CRC then catches it.
+  const std::string why = Extract(scratch.Native() + "/archive.zip", scratch.Native() + "/out", "wrong");
+  EXPECT_TRUE(why.find("wrong password") != std::string::npos ||
+              why.find("the password may be wrong") != std::string::npos)
+      << why;
   EXPECT_FALSE(fs::exists(scratch.Native() + "/out/secret.txt"));
 }
 

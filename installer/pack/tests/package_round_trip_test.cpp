@@ -76,6 +76,17 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     const ToolRun created = CreatePackage(folder, build.options, output, folder / "release");
     ASSERT_EQ(created.status, 0) << created.err;
     EXPECT_TRUE(Contains(created.out, "6 files, ")) << created.out;
+    // Progress lines give the saving, as zip does: random sounds save nothing, stored or
+    // encrypted; the rules save most of their size.
+    EXPECT_TRUE(Contains(created.out, "  stored 0%  sons/bruit.wav\n")) << created.out;
+    const bool stored = build.options == std::vector<std::string>{"--level", "0"};
+    const std::size_t rules = created.out.find("%  regles.txt\n");
+    ASSERT_NE(rules, std::string::npos) << created.out;
+    const std::size_t method = created.out.rfind("  ", rules - 1);
+    EXPECT_EQ(created.out.substr(method + 2, 8), stored ? "stored 0" : "deflated") << created.out;
+    if (!stored) {
+      EXPECT_GE(std::stoi(created.out.substr(method + 11, rules - method - 11)), 80) << created.out;
+    }
     // One digest line per file written, each as sha256sum has it.
     int digests = 0;
     for (std::size_t at = created.out.find("sha256 "); at != std::string::npos;
@@ -111,6 +122,8 @@ TEST_F(PackageRoundTrip, ListAndTestAgreeAndZipToolsAccept) {
     extractArgs.insert(extractArgs.end(), {output.string(), extracted.string()});
     const ToolRun unpacked = RunTool(extractArgs);
     EXPECT_EQ(unpacked.status, 0) << unpacked.out << unpacked.err;
+    EXPECT_EQ(unpacked.err, "");
+    EXPECT_FALSE(std::filesystem::exists(extracted / "Zendrix.pkg"));  // the joined volumes
     for (const char* name : {"regles.txt", "w44k.exe", "sons/bruit.wav", "vide.txt", "setup.inf"}) {
       EXPECT_EQ(ReadFile(extracted / name), ReadFile(folder / "release" / name)) << name;
     }
@@ -217,6 +230,12 @@ TEST_F(PackageRoundTrip, VolumesJoinToTheWholePackage) {
     const ToolRun tested = RunTool({"test", split.string()});
     EXPECT_EQ(tested.status, 1);
     EXPECT_TRUE(Contains(tested.err, "SETUP.002 is missing")) << tested.err;
+    const auto extracted = folder / ("extracted" + tag);
+    const ToolRun unpacked = RunTool({"extract", split.string(), extracted.string()});
+    EXPECT_EQ(unpacked.status, 1);
+    EXPECT_EQ(unpacked.err, "zendrix-pack extract: the volume " + (split.parent_path() / "SETUP.002").string() +
+                                " is missing: put every volume of the package (.001, .002, ...) beside the first\n");
+    EXPECT_FALSE(std::filesystem::exists(extracted / "Zendrix.pkg"));
   }
 }
 
@@ -251,6 +270,25 @@ TEST_F(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   EXPECT_EQ(none.status, 1);
   EXPECT_TRUE(Contains(none.out, "FAULT  regles.txt: encrypted, and no --password was given")) << none.out;
 
+  // extract says the same, in one line after its command's name.
+  const auto out = folder / "extracted";
+  EXPECT_EQ(RunTool({"extract", "-p", "d\xC3\xA9j\xC3\xA0", output.string(), out.string()}).status, 0);
+  std::filesystem::remove_all(out);
+  const ToolRun noPassword = RunTool({"extract", output.string(), out.string()});
+  EXPECT_EQ(noPassword.status, 1);
+  EXPECT_EQ(noPassword.err, "zendrix-pack extract: " + output.string() +
+                                " is encrypted: give its password with --password\n");
+  EXPECT_FALSE(std::filesystem::exists(out));
+  const ToolRun wrongPassword = RunTool({"extract", "-p", "faux", output.string(), out.string()});
+  EXPECT_EQ(wrongPassword.status, 1);
+  EXPECT_TRUE(Contains(wrongPassword.err, "zendrix-pack extract: wrong password: --password does not open") ||
+              Contains(wrongPassword.err, "the password may be wrong"))
+      << wrongPassword.err;
+  const ToolRun notPackage = RunTool({"extract", (folder / "release" / "regles.txt").string(), out.string()});
+  EXPECT_EQ(notPackage.status, 1);
+  EXPECT_TRUE(Contains(notPackage.err, "regles.txt is no package (nor a ZIP archive): no entry found in it"))
+      << notPackage.err;
+
   // One byte changed inside the deflated rules: only that entry fails.
   const auto plain = folder / "PLAIN.EXE";
   ASSERT_EQ(CreatePackage(folder, {}, plain, folder / "release").status, 0);
@@ -264,6 +302,12 @@ TEST_F(PackageRoundTrip, TestFindsWrongPasswordsAndDamagedEntries) {
   EXPECT_TRUE(Contains(damaged.out, "FAULT  regles.txt: ")) << damaged.out;
   EXPECT_TRUE(Contains(damaged.out, "OK     w44k.exe")) << damaged.out;
   EXPECT_TRUE(Contains(damaged.out, "1 fault in 6 entries")) << damaged.out;
+  const ToolRun damagedExtract = RunTool({"extract", plain.string(), (folder / "damaged").string()});
+  EXPECT_EQ(damagedExtract.status, 1);
+  EXPECT_TRUE(Contains(damagedExtract.err, "zendrix-pack extract: an entry is damaged: its data does not decode "
+                                           "or its CRC differs (last file written: " +
+                                               (folder / "damaged" / "regles.txt").string() + ")"))
+      << damagedExtract.err;
   const ToolRun damagedJson = RunShell(std::string(ZENDRIX_PACK_PROGRAM) + " test --json " + plain.string() +
                                        " | python3 -c 'import json,sys; d=json.load(sys.stdin); "
                                        "print(d[\"ok\"], [e[\"name\"] for e in d[\"entries\"] if not e[\"ok\"]], "

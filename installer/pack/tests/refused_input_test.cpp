@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pack_test_support.h"
+#include "package_readback.h"
 
 namespace zendrix::pack::test {
 namespace {
@@ -45,12 +46,13 @@ void PrepareFolder(const ScratchFolder& folder) {
 
 // `create` with `options` before OUTPUT and the input folder; NOTE, MESSAGE and LICENCE stand
 // for the text files of the scratch folder, NOSTUB for a stub that is not there, RESPONSE for
-// @ and the response file response.txt of the scratch folder, and "--" adds an input (MISSING:
-// one that is not there).
+// @ and the response file response.txt of the scratch folder, NOFOLDER puts OUTPUT in a folder
+// that is not there, and "--" adds an input (MISSING: one that is not there).
 std::vector<std::string> CreateArgs(const ScratchFolder& folder, const std::vector<std::string>& options) {
   std::vector<std::string> args = {"create", "--stub", (folder / "zendrix.exe").string(), "--inf",
                                    "setup.inf"};
   std::vector<std::string> inputs = {(folder / "in").string()};
+  std::filesystem::path output = folder / "out" / "SETUP.EXE";
   for (std::size_t i = 0; i < options.size(); ++i) {
     const std::string& option = options[i];
     if (option == "--") {
@@ -62,13 +64,15 @@ std::vector<std::string> CreateArgs(const ScratchFolder& folder, const std::vect
       args.push_back((folder / name).string());
     } else if (option == "NOSTUB") {
       args.push_back((folder / "no-stub.exe").string());
+    } else if (option == "NOFOLDER") {
+      output = folder / "nosuchdir" / "SETUP.EXE";
     } else if (option == "RESPONSE") {
       args.push_back("@" + (folder / "response.txt").string());
     } else {
       args.push_back(option);
     }
   }
-  args.push_back((folder / "out" / "SETUP.EXE").string());
+  args.push_back(output.string());
   args.insert(args.end(), inputs.begin(), inputs.end());
   return args;
 }
@@ -81,15 +85,19 @@ void ExpectOlderPackageKept(const ScratchFolder& folder) {
 TEST(RefusedInput, EachGivesItsErrorAndLeavesNoOutput) {
   const Refusal refusals[] = {
       {"device name", [](const ScratchFolder& f) { WriteFile(f / "in" / "sub" / "con.txt", "x"); },
-       {}, 1, "the entry name \"sub/con.txt\" is one the installer refuses"},
+       {}, 1, "the entry name \"sub/con.txt\" is one the installer refuses: the part \"con.txt\" names the "
+              "device CON for Windows, whatever its extension; rename the file"},
       {"trailing dot", [](const ScratchFolder& f) { WriteFile(f / "in" / "notes.", "x"); },
-       {}, 1, "the entry name \"notes.\" is one the installer refuses"},
+       {}, 1, "the entry name \"notes.\" is one the installer refuses: the part \"notes.\" ends in a dot, "
+              "which Windows drops from names; rename the file"},
       {"trailing space", [](const ScratchFolder& f) { WriteFile(f / "in" / "a /b.txt", "x"); },
-       {}, 1, "the entry name \"a /b.txt\" is one the installer refuses"},
+       {}, 1, "the entry name \"a /b.txt\" is one the installer refuses: the part \"a \" ends in a space"},
       {"colon", [](const ScratchFolder& f) { WriteFile(f / "in" / "c:file", "x"); },
-       {}, 1, "the entry name \"c:file\" is one the installer refuses"},
+       {}, 1, "the entry name \"c:file\" is one the installer refuses: it holds the character :, which "
+              "Windows forbids in names; rename the file"},
       {"name outside Windows-1252", [](const ScratchFolder& f) { WriteFile(f / "in" / "\xC5\x91.txt", "x"); },
-       {}, 1, "column 1: U+0151 has no Windows-1252 form"},
+       {}, 1, "\xC5\x91.txt: the file's name holds \xC5\x91 (U+0151, character 1), which has no "
+              "Windows-1252 form, the code page of the installer's names; rename the file"},
       {"names differing in case",
        [](const ScratchFolder& f) {
          WriteFile(f / "in" / "Setup.inf", "y");
@@ -110,8 +118,14 @@ TEST(RefusedInput, EachGivesItsErrorAndLeavesNoOutput) {
       {"file that changes between listing and packing", nullptr, {"--", "/proc/version"}, 1,
        "/proc/version changed while it was being packed"},
       {"missing stub", nullptr, {"--stub", "NOSTUB"}, 1, "cannot open the stub"},
+      {"missing output folder", nullptr, {"NOFOLDER"}, 1,
+       "nosuchdir does not exist; create it first"},
       {"first volume too small", nullptr, {"--volume-size", "35350"}, 1,
        "--volume-size: the first volume must hold the stub, the header and the texts"},
+      {"unknown size suffix", nullptr, {"--volume-size", "40g"}, 2,
+       "--volume-size: unknown size suffix in 40g (k for KiB, m for MiB, either case)"},
+      {"size suffix in lower case", nullptr, {"--volume-size", "0m"}, 2,
+       "--volume-size: a volume holds at least one byte"},
       {"unknown option", nullptr, {"--fast"}, 2, "unknown option --fast"},
       {"unknown short option", nullptr, {"-x"}, 2, "unknown option -x"},
       {"unknown option with a value", nullptr, {"--fast=yes"}, 2, "unknown option --fast"},
@@ -163,6 +177,18 @@ TEST(RefusedInput, TrapsWarnByDefaultAndAreRefusedWhenStrict) {
          WriteFile(f / "in" / "sons" / "b.wav", "b");
        },
        {}, "2 file(s) lie in sub-folders (such as sons/a.wav): the installer's clean-up deletes"},
+      {"licence line wider than its field",
+       [](const ScratchFolder& f) { WriteFile(f / "licence.txt", Repeat("L", 70) + "\n" + Repeat("L", 71)); },
+       {"--licence", "LICENCE"},
+       "1 licence line(s) are wider than the installer's licence field, which shows about 70 "
+       "characters and does not wrap (line 2 has 71): the user must scroll sideways to read them; "
+       "break the lines at 70 characters or pass --wrap-licence"},
+      {"licence word wider than its field, wrapped",
+       [](const ScratchFolder& f) { WriteFile(f / "licence.txt", "un\n\tmot " + Repeat("L", 71) + " mot"); },
+       {"--wrap-licence", "--licence", "LICENCE"},
+       "1 licence line(s) are wider than the installer's licence field, which shows about 70 "
+       "characters and does not wrap (line 2 has 71 in one word): the user must scroll sideways to read them; shorten the words "
+       "longer than 70 characters"},
       {"password wider than its field", nullptr, {"--password", Repeat("p", 45)},
        "--password has 45 characters, but the installer's password field shows about 44"},
       {"stub with bytes after its program",
@@ -198,12 +224,18 @@ TEST(RefusedInput, TrapsWarnByDefaultAndAreRefusedWhenStrict) {
       }
     }
   }
-  // A package with none of the traps is built without a word on the error output.
+  // A package with none of the traps is built without a word on the error output: a password
+  // that fits its field, a licence line that fills its field and one wrapped to fit.
   ScratchFolder folder;
   PrepareFolder(folder);
-  const ToolRun clean = RunTool(CreateArgs(folder, {"--strict", "--password", Repeat("p", 44)}));
+  WriteFile(folder / "licence.txt", Repeat("L", 70) + "\n" + Repeat("mot ", 29) + "mot   \n\tfin");
+  const ToolRun clean = RunTool(CreateArgs(
+      folder, {"--strict", "--password", Repeat("p", 44), "--licence", "LICENCE", "--wrap-licence"}));
   EXPECT_EQ(clean.status, 0) << clean.err;
   EXPECT_EQ(clean.err, "");
+  JoinedVolumes volumes(folder / "out" / "SETUP.EXE");
+  EXPECT_EQ(ReadPackageContents(volumes).texts.licence,
+            Repeat("L", 70) + "\r\n" + Repeat("mot ", 16) + "mot\r\n" + Repeat("mot ", 12) + "mot   \r\n\tfin");
 }
 
 }  // namespace

@@ -61,12 +61,12 @@ Inflater::Result Inflater::InflateStored() {
   const unsigned complement = input_.TakeBits(16);
   if (input_.Overrun() || (length ^ 0xFFFF) != complement) return kInvalid;
   while (length > 0) {
+    if (window_.Full()) window_.FlushFull();
     const std::uint32_t room = window_.Room();
     const std::uint32_t wanted = length < room ? length : room;
     const std::uint32_t got = input_.CopyAlignedBytes(window_.bytes + window_.pos, wanted);
     window_.pos += got;
     length -= got;
-    if (window_.Full()) window_.FlushFull();
     if (got < wanted) return kInvalid;
   }
   return kDone;
@@ -168,10 +168,10 @@ HuffEntry Inflater::DecodeSymbol(const HuffEntry* table, unsigned lookupBits) {
 Inflater::Result Inflater::InflateCodes(const HuffmanTable& literals,
                                         const HuffmanTable& distances) {
   for (;;) {
-    if (window_.Full()) window_.FlushFull();  // the fast loop filled it
+    if (window_.Full()) window_.FlushFull();  // the fast loop may have filled several
     if (!input_.HasFastMargin()) input_.FillInput();
     int result;
-    if (input_.HasFastMargin() && window_.Room() > kFastRoom) {
+    if (input_.HasFastMargin() && window_.pos < kFastWindowEnd) {
       result = DecodeFast(literals.entries, distances.entries);
     } else {
       result = DecodeOneSymbol(literals.entries, distances.entries);

@@ -31,8 +31,8 @@ class Inflater {
  private:
   enum Result : int { kDone = 0, kInvalid = 1, kNoMemory = 2 };
   static constexpr int kGoOn = -1;  // a decoding step's answer when the block goes on
-  // The fast loop runs while the chunk has room for one literal and a longest match.
-  static constexpr std::uint32_t kFastRoom = kMaxMatch + 1;
+  // The fast loop runs while the buffer has room for one literal and a longest match.
+  static constexpr std::uint32_t kFastWindowEnd = OutputWindow::kBufferSize - kMaxMatch - 1;
   // First-level sizes of the literal/length and distance tables: most literal codes of binary
   // data are 9 or 10 bits long, and fixed sizes let the fast loop mask with constants.
   static constexpr unsigned kLiteralLookupBits = 10;

@@ -53,7 +53,7 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances) 
   const std::uint8_t* const lastLoad = input_.end - CompressedInput::kCarryOver;
   std::uint8_t* const window = window_.bytes;
   std::uint8_t* out = window + window_.pos;
-  std::uint8_t* const outEnd = window + window_.chunkEnd - kFastRoom;
+  std::uint8_t* const outEnd = window + kFastWindowEnd;
   constexpr BitBuffer literalMask = (1u << kLiteralLookupBits) - 1;
   constexpr BitBuffer distanceMask = (1u << kDistanceLookupBits) - 1;
 

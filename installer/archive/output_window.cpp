@@ -24,17 +24,20 @@ void OutputWindow::Close() {
 }
 
 void OutputWindow::FlushFull() {
-  WriteDecoded(*output_, bytes + chunkEnd - kSize, static_cast<std::int32_t>(kSize));
-  if (chunkEnd < kBufferSize) {
-    chunkEnd += kSize;
-    return;
+  while (pos >= chunkEnd) {
+    WriteDecoded(*output_, bytes + chunkEnd - kSize, static_cast<std::int32_t>(kSize));
+    if (chunkEnd < kBufferSize) {
+      chunkEnd += kSize;
+    } else {  // pos is at the end of the buffer
+      std::memcpy(bytes, bytes + kBufferSize - kSize, kSize);
+      pos = kSize;
+      chunkEnd = 2 * kSize;
+    }
   }
-  std::memcpy(bytes, bytes + kBufferSize - kSize, kSize);
-  pos = kSize;
-  chunkEnd = 2 * kSize;
 }
 
 void OutputWindow::FlushRest() {
+  FlushFull();
   const std::uint32_t chunkStart = chunkEnd - kSize;
   if (pos == chunkStart) return;
   WriteDecoded(*output_, bytes + chunkStart, static_cast<std::int32_t>(pos - chunkStart));

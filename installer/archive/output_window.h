@@ -26,10 +26,11 @@ class OutputWindow {
   bool Open(EntryOutput& output);
   void Close();
 
-  // The 32 KiB being filled ends at `chunkEnd`; once full it goes to the output file whole.
-  bool Full() const { return pos == chunkEnd; }
+  // The 32 KiB being filled ends at `chunkEnd`; once full it goes to the output file whole. The
+  // fast loop writes on into the next chunks, up to the end of the buffer.
+  bool Full() const { return pos >= chunkEnd; }
   std::uint32_t Room() const { return chunkEnd - pos; }
-  // Writes the full chunk and starts the next one.
+  // Writes every full chunk, oldest first.
   void FlushFull();
   // Writes what the chunk holds at the end of the entry.
   void FlushRest();

@@ -27,7 +27,8 @@ void FillInvalid(HuffEntry* slots, unsigned count) {
   for (unsigned i = 0; i < count; ++i) slots[i] = {kInvalidCode, 0, 0};
 }
 
-// Places every code, in canonical order, into the first-level table and its sub-tables. With
+// Places every code, in canonical order, into the first-level table and its sub-tables; slots
+// no code covers keep what they held. With
 // `slots` null it only counts the slots needed, so that the block can be sized exactly first.
 // A sub-table starts as small as the code that opens it allows and doubles while the codes still
 // to be placed cannot fill it, up to the longest length: then every code sharing its prefix fits.
@@ -37,7 +38,6 @@ unsigned PlaceCodes(const CodeShape& shape, const std::uint16_t* sortedSymbols,
   const unsigned rootSize = 1u << rootBits;
   std::uint16_t left[kMaxCodeBits + 1];
   for (unsigned len = 0; len <= kMaxCodeBits; ++len) left[len] = shape.count[len];
-  if (slots != nullptr) FillInvalid(slots, rootSize);
 
   unsigned used = rootSize;
   // The canonical code, kept bit-reversed as the stream sends it: one more bit of length leaves
@@ -70,7 +70,6 @@ unsigned PlaceCodes(const CodeShape& shape, const std::uint16_t* sortedSymbols,
           subOffset = used;
           used += 1u << subBits;
           if (slots != nullptr) {
-            FillInvalid(slots + subOffset, 1u << subBits);
             slots[prefix] = {static_cast<std::uint8_t>(kLiteral + subBits),
                              static_cast<std::uint8_t>(rootBits),
                              static_cast<std::uint16_t>(subOffset)};
@@ -109,7 +108,7 @@ bool Reserve(HuffmanTable& table, unsigned slots) {
 
 HuffmanBuildResult BuildHuffmanTable(const std::uint8_t* lengths, unsigned n, unsigned simpleCount,
                                      const std::uint16_t* bases, const std::uint8_t* extraBits,
-                                     HuffmanTable& table, unsigned& lookupBits) {
+                                     HuffmanTable& table, unsigned lookupBits) {
   CodeShape shape;
   for (unsigned i = 0; i < n; ++i) ++shape.count[lengths[i]];
   shape.count[0] = 0;
@@ -119,9 +118,8 @@ HuffmanBuildResult BuildHuffmanTable(const std::uint8_t* lengths, unsigned n, un
     shape.longest = len;
   }
   if (shape.longest == 0) {
-    lookupBits = 0;
-    if (!Reserve(table, 1)) return kHuffmanOutOfMemory;
-    FillInvalid(table.entries, 1);
+    if (!Reserve(table, 1u << lookupBits)) return kHuffmanOutOfMemory;
+    FillInvalid(table.entries, 1u << lookupBits);
     return kHuffmanComplete;
   }
 
@@ -142,9 +140,10 @@ HuffmanBuildResult BuildHuffmanTable(const std::uint8_t* lengths, unsigned n, un
     if (lengths[symbol] != 0) sorted[offsets[lengths[symbol]]++] = static_cast<std::uint16_t>(symbol);
   }
 
-  if (lookupBits > shape.longest) lookupBits = shape.longest;
   const unsigned slots = PlaceCodes(shape, sorted, simpleCount, bases, extraBits, lookupBits, nullptr);
   if (!Reserve(table, slots)) return kHuffmanOutOfMemory;
+  // A complete code covers every slot; an incomplete one leaves some to decode as invalid.
+  if (unused > 0) FillInvalid(table.entries, slots);
   PlaceCodes(shape, sorted, simpleCount, bases, extraBits, lookupBits, table.entries);
   // A single code of one bit leaves half the space unused, as Deflate allows for one symbol.
   return unused > 0 && shape.longest != 1 ? kHuffmanIncomplete : kHuffmanComplete;

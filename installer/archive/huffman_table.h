@@ -31,12 +31,12 @@ enum HuffmanBuildResult : int {
 
 // Builds the table of the code whose n symbols have the given lengths (0 = unused, at most 15).
 // Symbols below `simpleCount` decode as literals (below 256) or end-of-block; symbol k from there
-// on takes bases[k - simpleCount] and extraBits[k - simpleCount]. `lookupBits` is the requested
-// first-level size and is lowered to the longest length in use; it comes back as the size built.
-// A code without any symbol gets a one-slot table whose only slot is invalid.
+// on takes bases[k - simpleCount] and extraBits[k - simpleCount]. The first level has
+// 2^lookupBits slots whatever the code's lengths, so that a decoder can mask with a constant; a
+// code without any symbol gets a first level of invalid slots.
 HuffmanBuildResult BuildHuffmanTable(const std::uint8_t* lengths, unsigned n, unsigned simpleCount,
                                      const std::uint16_t* bases, const std::uint8_t* extraBits,
-                                     HuffmanTable& table, unsigned& lookupBits);
+                                     HuffmanTable& table, unsigned lookupBits);
 
 void FreeHuffmanTables(HuffmanTable& table);
 

@@ -7,10 +7,6 @@
 namespace zendrix {
 namespace {
 
-constexpr unsigned kFixedLiteralBits = 7;
-constexpr unsigned kFixedDistanceBits = 5;
-constexpr unsigned kDynamicLiteralBits = 9;
-constexpr unsigned kDynamicDistanceBits = 6;
 constexpr unsigned kCodeLengthBits = 7;
 
 }  // namespace
@@ -65,12 +61,12 @@ Inflater::Result Inflater::InflateStored() {
   const unsigned complement = input_.TakeBits(16);
   if (input_.Overrun() || (length ^ 0xFFFF) != complement) return kInvalid;
   while (length > 0) {
-    const std::uint32_t room = OutputWindow::kSize - window_.pos;
+    if (window_.Full()) window_.FlushFull();
+    const std::uint32_t room = window_.Room();
     const std::uint32_t wanted = length < room ? length : room;
     const std::uint32_t got = input_.CopyAlignedBytes(window_.bytes + window_.pos, wanted);
     window_.pos += got;
     length -= got;
-    if (window_.pos == OutputWindow::kSize) window_.FlushFull();
     if (got < wanted) return kInvalid;
   }
   return kDone;
@@ -83,21 +79,19 @@ Inflater::Result Inflater::InflateFixed() {
     std::memset(lengths + 144, 9, 256 - 144);
     std::memset(lengths + 256, 7, 280 - 256);
     std::memset(lengths + 280, 8, kMaxLiteralCodes - 280);
-    unsigned literalBits = kFixedLiteralBits;
     if (BuildHuffmanTable(lengths, kMaxLiteralCodes, kFirstLengthSymbol, kLengthBase, kLengthExtra,
-                          fixedLiterals_, literalBits) == kHuffmanOutOfMemory) {
+                          fixedLiterals_, kLiteralLookupBits) == kHuffmanOutOfMemory) {
       return kNoMemory;
     }
     // 30 codes of five bits leave two unused: the fixed distance code is incomplete.
     std::memset(lengths, 5, 30);
-    unsigned distanceBits = kFixedDistanceBits;
     if (BuildHuffmanTable(lengths, 30, 0, kDistanceBase, kDistanceExtra, fixedDistances_,
-                          distanceBits) == kHuffmanOutOfMemory) {
+                          kDistanceLookupBits) == kHuffmanOutOfMemory) {
       return kNoMemory;
     }
     haveFixedTables_ = true;
   }
-  return InflateCodes(fixedLiterals_, fixedDistances_, kFixedLiteralBits, kFixedDistanceBits);
+  return InflateCodes(fixedLiterals_, fixedDistances_);
 }
 
 Inflater::Result Inflater::InflateDynamic() {
@@ -109,39 +103,35 @@ Inflater::Result Inflater::InflateDynamic() {
   for (unsigned i = 0; i < codeLengthCount; ++i) {
     codeLengthLengths[kCodeLengthOrder[i]] = static_cast<std::uint8_t>(input_.TakeBits(3));
   }
-  unsigned codeLengthBits = kCodeLengthBits;
   const HuffmanBuildResult codeLengthResult =
       BuildHuffmanTable(codeLengthLengths, kCodeLengthCodes, kCodeLengthCodes, nullptr, nullptr,
-                        codeLengths_, codeLengthBits);
+                        codeLengths_, kCodeLengthBits);
   if (codeLengthResult == kHuffmanOutOfMemory) return kNoMemory;
   if (codeLengthResult != kHuffmanComplete || input_.Overrun()) return kInvalid;
 
   std::uint8_t lengths[kMaxLiteralCodes + kMaxDistanceCodes];
-  const Result lengthsResult = ReadCodeLengths(lengths, literalCount + distanceCount, codeLengthBits);
+  const Result lengthsResult = ReadCodeLengths(lengths, literalCount + distanceCount);
   if (lengthsResult != kDone) return lengthsResult;
 
-  unsigned literalBits = kDynamicLiteralBits;
   const HuffmanBuildResult literalResult =
       BuildHuffmanTable(lengths, literalCount, kFirstLengthSymbol, kLengthBase, kLengthExtra,
-                        literals_, literalBits);
+                        literals_, kLiteralLookupBits);
   if (literalResult == kHuffmanOutOfMemory) return kNoMemory;
   if (literalResult != kHuffmanComplete) return kInvalid;
   // Unlike the literal/length code, an incomplete distance code is accepted.
-  unsigned distanceBits = kDynamicDistanceBits;
   const HuffmanBuildResult distanceResult =
       BuildHuffmanTable(lengths + literalCount, distanceCount, 0, kDistanceBase, kDistanceExtra,
-                        distances_, distanceBits);
+                        distances_, kDistanceLookupBits);
   if (distanceResult == kHuffmanOutOfMemory) return kNoMemory;
   if (distanceResult == kHuffmanOverSubscribed) return kInvalid;
-  return InflateCodes(literals_, distances_, literalBits, distanceBits);
+  return InflateCodes(literals_, distances_);
 }
 
-Inflater::Result Inflater::ReadCodeLengths(std::uint8_t* lengths, unsigned count,
-                                           unsigned codeLengthBits) {
+Inflater::Result Inflater::ReadCodeLengths(std::uint8_t* lengths, unsigned count) {
   unsigned previous = 0;  // symbol 16 at the very start repeats a length of 0
   unsigned i = 0;
   while (i < count) {
-    const HuffEntry entry = DecodeSymbol(codeLengths_.entries, codeLengthBits);
+    const HuffEntry entry = DecodeSymbol(codeLengths_.entries, kCodeLengthBits);
     if (entry.operation != kLiteral) return kInvalid;
     const unsigned symbol = entry.value;
     if (symbol < 16) {
@@ -176,34 +166,32 @@ HuffEntry Inflater::DecodeSymbol(const HuffEntry* table, unsigned lookupBits) {
 }
 
 Inflater::Result Inflater::InflateCodes(const HuffmanTable& literals,
-                                        const HuffmanTable& distances, unsigned literalBits,
-                                        unsigned distanceBits) {
+                                        const HuffmanTable& distances) {
   for (;;) {
-    if (window_.pos == OutputWindow::kSize) window_.FlushFull();  // the fast loop filled it
+    if (window_.Full()) window_.FlushFull();  // the fast loop may have filled several
     if (!input_.HasFastMargin()) input_.FillInput();
     int result;
     if (input_.HasFastMargin() && window_.pos < kFastWindowEnd) {
-      result = DecodeFast(literals.entries, distances.entries, literalBits, distanceBits);
+      result = DecodeFast(literals.entries, distances.entries);
     } else {
-      result = DecodeOneSymbol(literals.entries, distances.entries, literalBits, distanceBits);
+      result = DecodeOneSymbol(literals.entries, distances.entries);
     }
     if (result != kGoOn) return static_cast<Result>(result);
   }
 }
 
-int Inflater::DecodeOneSymbol(const HuffEntry* literals, const HuffEntry* distances,
-                              unsigned literalBits, unsigned distanceBits) {
-  const HuffEntry symbol = DecodeSymbol(literals, literalBits);
+int Inflater::DecodeOneSymbol(const HuffEntry* literals, const HuffEntry* distances) {
+  const HuffEntry symbol = DecodeSymbol(literals, kLiteralLookupBits);
   if (input_.Overrun()) return kInvalid;
   if (symbol.operation == kLiteral) {
-    window_.bytes[window_.pos] = static_cast<std::uint8_t>(symbol.value);
-    if (++window_.pos == OutputWindow::kSize) window_.FlushFull();
+    window_.bytes[window_.pos++] = static_cast<std::uint8_t>(symbol.value);
+    if (window_.Full()) window_.FlushFull();
     return kGoOn;
   }
   if (symbol.operation == kEndOfBlock) return kDone;
   if (symbol.operation > kLargestExtra) return kInvalid;
   const std::uint32_t length = symbol.value + input_.TakeBits(symbol.operation);
-  const HuffEntry code = DecodeSymbol(distances, distanceBits);
+  const HuffEntry code = DecodeSymbol(distances, kDistanceLookupBits);
   if (code.operation > kLargestExtra) return kInvalid;
   const std::uint32_t distance = code.value + input_.TakeBits(code.operation);
   if (input_.Overrun() || !window_.Reaches(distance)) return kInvalid;

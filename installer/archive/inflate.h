@@ -31,23 +31,24 @@ class Inflater {
  private:
   enum Result : int { kDone = 0, kInvalid = 1, kNoMemory = 2 };
   static constexpr int kGoOn = -1;  // a decoding step's answer when the block goes on
-  // The fast loop runs while the window has room for one literal and a longest match.
-  static constexpr std::uint32_t kFastWindowEnd = OutputWindow::kSize - kMaxMatch - 1;
+  // The fast loop runs while the buffer has room for one literal and a longest match.
+  static constexpr std::uint32_t kFastWindowEnd = OutputWindow::kBufferSize - kMaxMatch - 1;
+  // First-level sizes of the literal/length and distance tables: most literal codes of binary
+  // data are 9 or 10 bits long, and fixed sizes let the fast loop mask with constants.
+  static constexpr unsigned kLiteralLookupBits = 10;
+  static constexpr unsigned kDistanceLookupBits = 8;
 
   Result InflateBlock(bool& last);
   Result InflateStored();
   Result InflateFixed();
   Result InflateDynamic();
-  Result ReadCodeLengths(std::uint8_t* lengths, unsigned count, unsigned codeLengthBits);
-  Result InflateCodes(const HuffmanTable& literals, const HuffmanTable& distances,
-                      unsigned literalBits, unsigned distanceBits);
+  Result ReadCodeLengths(std::uint8_t* lengths, unsigned count);
+  Result InflateCodes(const HuffmanTable& literals, const HuffmanTable& distances);
   // Decodes symbols while whole words of input and a full match of window space are at hand.
   // Answers kDone at the end of the block, kInvalid, or kGoOn when it ran out of margin.
-  int DecodeFast(const HuffEntry* literals, const HuffEntry* distances, unsigned literalBits,
-                 unsigned distanceBits);
+  int DecodeFast(const HuffEntry* literals, const HuffEntry* distances);
   // Decodes one symbol a bit and a byte at a time; same answers.
-  int DecodeOneSymbol(const HuffEntry* literals, const HuffEntry* distances,
-                      unsigned literalBits, unsigned distanceBits);
+  int DecodeOneSymbol(const HuffEntry* literals, const HuffEntry* distances);
   HuffEntry DecodeSymbol(const HuffEntry* table, unsigned lookupBits);
   void ReleaseTables();
 

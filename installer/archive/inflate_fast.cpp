@@ -45,8 +45,7 @@ std::uint32_t Value(std::uint32_t slot) { return slot >> 16; }
 
 }  // namespace
 
-int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
-                         unsigned literalBits, unsigned distanceBits) {
+int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances) {
   // Private copies, so that the state lives in registers for the whole loop.
   BitBuffer bits = input_.bits;
   unsigned count = input_.count;
@@ -55,9 +54,8 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
   std::uint8_t* const window = window_.bytes;
   std::uint8_t* out = window + window_.pos;
   std::uint8_t* const outEnd = window + kFastWindowEnd;
-  const bool wrapped = window_.wrapped;
-  const BitBuffer literalMask = kLowMask[literalBits];
-  const BitBuffer distanceMask = kLowMask[distanceBits];
+  constexpr BitBuffer literalMask = (1u << kLiteralLookupBits) - 1;
+  constexpr BitBuffer distanceMask = (1u << kDistanceLookupBits) - 1;
 
   // Tops the buffer up to at least kBitBufferBits - 8 bits with one unaligned load; the bytes
   // only partly taken are loaded again next time, in the same place. Each step below refills at
@@ -75,9 +73,9 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
     return static_cast<std::uint32_t>(bits) & kLowMask[n];
   };
 
-  // One step decodes one symbol, or two literals in a row: after one refill a first-level code
-  // (at most 9 bits) leaves at least 15 bits, a whole code of any length. A step may write one
-  // literal before a longest match.
+  // One step decodes one symbol, or two literals in a row: a refill leaves 32 valid bits in the
+  // buffer (count may claim fewer), so after a first-level code of at most 10 bits 22 remain, a
+  // whole code of any length. A step may write one literal before a longest match.
   int result = kGoOn;
   while (next <= lastLoad && out < outEnd) {
     refill();
@@ -91,7 +89,9 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
         *out++ = static_cast<std::uint8_t>(Value(slot));
         continue;
       }
-      // A length code and its extra bits take up to 20 bits.
+      // The buffer holds all the bits the lookup saw, but count only vouches for some of them:
+      // refill unless count covers a first-level length code and its extra bits. The sum is
+      // beyond count for anything rarer, whose code may need all 15 bits.
       if constexpr (kBitBufferBits < 64) {
         if (count < kMaxCodeBits + 5) refill();
       }
@@ -114,37 +114,38 @@ int Inflater::DecodeFast(const HuffEntry* literals, const HuffEntry* distances,
       }
     }
     dump(Bits(slot));
-    const std::uint32_t length = Value(slot) + low(Operation(slot));
-    dump(Operation(slot));
+    std::uint32_t length = Value(slot);
+    if (Operation(slot) != 0) {  // lengths 3 to 10, the most frequent, have no extra bits
+      length += low(Operation(slot));
+      dump(Operation(slot));
+    }
 
     if constexpr (kBitBufferBits < 64) {
       if (count < kMaxCodeBits) refill();
     }
     slot = Packed(distances[bits & distanceMask]);
-    if (Operation(slot) > kLiteral && Operation(slot) != kInvalidCode) {
-      dump(Bits(slot));
-      slot = Packed(distances[Value(slot) + low(Operation(slot) - kLiteral)]);
+    if (Operation(slot) > kLargestExtra) {
+      // Rare: a code longer than the first-level lookup, or an invalid code.
+      if (Operation(slot) != kInvalidCode) {
+        dump(Bits(slot));
+        slot = Packed(distances[Value(slot) + low(Operation(slot) - kLiteral)]);
+      }
+      if (Operation(slot) > kLargestExtra) {
+        result = kInvalid;
+        break;
+      }
     }
     dump(Bits(slot));
-    if (Operation(slot) > kLargestExtra) {
-      result = kInvalid;
-      break;
-    }
     if constexpr (kBitBufferBits < 64) {
       if (count < Operation(slot)) refill();
     }
     const std::uint32_t distance = Value(slot) + low(Operation(slot));
     dump(Operation(slot));
-    const auto pos = static_cast<std::uint32_t>(out - window);
-    if (distance <= pos) {
-      CopyWithin(out, distance, length);
-    } else if (wrapped) {
-      CopyMatchAt(window, pos, distance, length, OutputWindow::kSize);
-    } else {
+    if (distance > static_cast<std::uint32_t>(out - window)) {
       result = kInvalid;
       break;
     }
-    out += length;
+    out = CopyWithin(out, distance, length);
   }
   input_.bits = bits;
   input_.count = count;

@@ -1,6 +1,7 @@
 #include "output_window.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace zendrix {
 
@@ -8,12 +9,12 @@ OutputWindow::~OutputWindow() { Close(); }
 
 bool OutputWindow::Open(EntryOutput& output) {
   if (bytes == nullptr) {
-    bytes = static_cast<std::uint8_t*>(std::malloc(kSize));
+    bytes = static_cast<std::uint8_t*>(std::malloc(kBufferSize + kOverrun));
     if (bytes == nullptr) return false;
   }
   output_ = &output;
   pos = 0;
-  wrapped = false;
+  chunkEnd = kSize;
   return true;
 }
 
@@ -23,21 +24,30 @@ void OutputWindow::Close() {
 }
 
 void OutputWindow::FlushFull() {
-  WriteDecoded(*output_, bytes, static_cast<std::int32_t>(kSize));
-  pos = 0;
-  wrapped = true;
+  while (pos >= chunkEnd) {
+    WriteDecoded(*output_, bytes + chunkEnd - kSize, static_cast<std::int32_t>(kSize));
+    if (chunkEnd < kBufferSize) {
+      chunkEnd += kSize;
+    } else {  // pos is at the end of the buffer
+      std::memcpy(bytes, bytes + kBufferSize - kSize, kSize);
+      pos = kSize;
+      chunkEnd = 2 * kSize;
+    }
+  }
 }
 
 void OutputWindow::FlushRest() {
-  if (pos == 0) return;
-  WriteDecoded(*output_, bytes, static_cast<std::int32_t>(pos));
-  pos = 0;
+  FlushFull();
+  const std::uint32_t chunkStart = chunkEnd - kSize;
+  if (pos == chunkStart) return;
+  WriteDecoded(*output_, bytes + chunkStart, static_cast<std::int32_t>(pos - chunkStart));
+  pos = chunkStart;
 }
 
 void OutputWindow::CopyMatchSlowly(std::uint32_t distance, std::uint32_t length) {
   for (; length > 0; --length) {
-    bytes[pos] = bytes[(pos - distance) & (kSize - 1)];
-    if (++pos == kSize) FlushFull();
+    bytes[pos] = bytes[pos - distance];
+    if (++pos == chunkEnd) FlushFull();
   }
 }
 

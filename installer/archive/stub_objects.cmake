@@ -9,7 +9,7 @@ set(ZENDRIX_STUB_SIZE_FLAGS -Os -ffunction-sections -fno-exceptions -fno-rtti
 # The decoder's inner loop is the one place compiled for speed, without the padding that aligns
 # jump targets: the stub's size budget has no room for it.
 set(ZENDRIX_STUB_SPEED_SOURCES inflate_fast.cpp)
-set(ZENDRIX_STUB_SPEED_FLAGS -O2)
+set(ZENDRIX_STUB_SPEED_FLAGS -O2 -fsched-pressure -fschedule-insns)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND ZENDRIX_STUB_SPEED_FLAGS -falign-functions=1 -falign-jumps=1 -falign-loops=1
        -falign-labels=1)

@@ -32,7 +32,7 @@ void Build(Built& built, const std::vector<std::uint8_t>& lengths, unsigned look
   built.lookupBits = lookupBits;
   built.result = BuildHuffmanTable(lengths.data(), static_cast<unsigned>(lengths.size()),
                                    static_cast<unsigned>(lengths.size()), nullptr, nullptr,
-                                   built.table, built.lookupBits);
+                                   built.table, lookupBits);
 }
 
 void ExpectEverySymbolDecodes(const std::vector<std::uint8_t>& lengths, unsigned lookupBits) {
@@ -67,11 +67,16 @@ TEST(HuffmanTable, LongCodesDecodeThroughSubTables) {
   ExpectEverySymbolDecodes(mixed, 9);
 }
 
-TEST(HuffmanTable, LookupBitsShrinkToTheLongestCode) {
+TEST(HuffmanTable, ShortCodesFillTheWholeFirstLevel) {
   Built built;
   Build(built, {2, 2, 2, 2}, 9);
   EXPECT_EQ(built.result, kHuffmanComplete);
-  EXPECT_EQ(built.lookupBits, 2u);
+  for (std::uint32_t slot = 0; slot < 512; ++slot) {
+    const HuffEntry& entry = built.table.entries[slot];
+    EXPECT_EQ(entry.operation, kLiteral);
+    EXPECT_EQ(entry.bits, 2);
+    EXPECT_EQ(entry.value, ((slot & 1) << 1) | ((slot >> 1) & 1)) << slot;
+  }
 }
 
 TEST(HuffmanTable, CompletenessResults) {
@@ -93,8 +98,9 @@ TEST(HuffmanTable, CompletenessResults) {
   Built empty;
   Build(empty, {0, 0, 0}, 6);
   EXPECT_EQ(empty.result, kHuffmanComplete);
-  EXPECT_EQ(empty.lookupBits, 0u);
-  EXPECT_EQ(empty.table.entries[0].operation, kInvalidCode);
+  for (std::uint32_t slot = 0; slot < 64; ++slot) {
+    EXPECT_EQ(empty.table.entries[slot].operation, kInvalidCode);
+  }
 }
 
 TEST(HuffmanTable, SymbolsPastTheSimpleOnesTakeBasesAndExtraBits) {

@@ -94,8 +94,8 @@ TEST(InflateWindow, BackReferencesReachBehindTheFlushUpToTheWholeWindow) {
   BitWriter writer;
   StoredBlocks(writer, expected, false);
   writer.BlockHeader(true, 1);
-  // Distances near the window size read the bytes just ahead of the write position, which a
-  // copy writing past its own end would have damaged.
+  // Distances up to the whole window, across flushes and the moves of the history within the
+  // decoder's buffer (the stream is over 200 KiB long).
   const std::pair<unsigned, unsigned> matches[] = {{258, 32768}, {3, 32768}, {17, 32767},
                                                    {258, 32761}, {100, 1},   {258, 32768},
                                                    {5, 7},       {258, 8000}, {9, 32768}};
@@ -110,6 +110,11 @@ TEST(InflateWindow, BackReferencesReachBehindTheFlushUpToTheWholeWindow) {
   EXPECT_EQ(result.status, InflateStatus::kOk);
   EXPECT_EQ(result.bytes, expected);
   EXPECT_EQ(result.crc, ZlibCrc(expected));
+  // Whole windows, whatever the fast loop wrote ahead of a flush.
+  ASSERT_EQ(result.writeSizes.size(), (expected.size() + 32767) / 32768);
+  for (std::size_t i = 0; i + 1 < result.writeSizes.size(); ++i) {
+    EXPECT_EQ(result.writeSizes[i], 32768) << "write " << i;
+  }
 }
 
 TEST(InflateFixed, OverlappingCopiesRepeatTheirPattern) {

@@ -154,7 +154,8 @@ int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, st
   const CompressionSettings compression{options.level, PasswordBytes(options.password)};
   if (options.volumeSize != 0) VolumeName(options.output, 0);  // refuse a bad name before the work
   const std::vector<char> stub = ReadStub(LocateStub(options.stub));
-  Warn(CreateWarnings(options, files, stub, compression.password), options.strict, err);
+  Warn(CreateWarnings(options, files, FindInfFile(texts.infName, files), stub, compression.password),
+       options.strict, err);
 
   StagedFile package(options.output);
   package.Write(stub.data(), stub.size());

@@ -11,6 +11,7 @@ const char kProgramHelp[] =
     "  list     show a package's header, texts and entries\n"
     "  test     decode every entry of a package and check its CRC\n"
     "  extract  run the installer's own start-up and extraction into a folder\n"
+    "  inf      write a starting INF that installs a program and registers its uninstall\n"
     "\n"
     "'zendrix-pack COMMAND --help' describes a command; 'zendrix-pack --version' names this\n"
     "version. Options take their value as --opt VALUE or --opt=VALUE; '--' ends the options; an\n"
@@ -93,5 +94,24 @@ const char kExtractHelp[] =
     "Usage: zendrix-pack extract [-p|--password PASSWORD] PACKAGE FOLDER\n"
     "Runs the installer's own start-up and extraction walk on this machine, writing the entries\n"
     "of PACKAGE into FOLDER; the messages the installer would show go to the error output.\n";
+
+const char kInfHelp[] =
+    "Usage: zendrix-pack inf [--advpack] --name NAME --program FILE [--files FOLDER] [OUTPUT]\n"
+    "Writes OUTPUT (default: FOLDER/setup.inf, else setup.inf), a commented INF for 'create'\n"
+    "that copies the files into Program Files\\NAME, makes a Start-menu entry NAME for FILE, and\n"
+    "enters NAME in the system's list of installed programs (HKLM\\Software\\Microsoft\\Windows\\\n"
+    "CurrentVersion\\Uninstall\\NAME) with an uninstall command that removes all of it again.\n"
+    "  --name NAME      the program's name (folder, Start-menu entry, list entry)\n"
+    "  --program FILE   the file the Start-menu entry starts, such as game.exe\n"
+    "  --files FOLDER   list the files directly inside FOLDER (default: FILE alone; sub-folders\n"
+    "                   are left out: a package keeps its files at its top level)\n"
+    "  --advpack        for 'create --advpack': sections [DefaultInstall2.ntx86] (NT-family\n"
+    "                   systems), [DefaultInstall2] (Windows 95, 98, Me) and [DefaultInstallX];\n"
+    "                   default: [DefaultInstall], the classic entry point's section\n"
+    "  --force          replace OUTPUT if it exists\n"
+    "\n"
+    "Example:\n"
+    "  zendrix-pack inf --name Velmora --program w44k.exe --files payload\n"
+    "  zendrix-pack create --strict --unattended --inf setup.inf SETUP.EXE payload\n";
 
 }  // namespace zendrix::pack

@@ -7,6 +7,7 @@
 #include "create_command.h"
 #include "extract_command.h"
 #include "help_texts.h"
+#include "inf_command.h"
 #include "read_commands.h"
 #include "pack_error.h"
 
@@ -49,6 +50,7 @@ constexpr Command kCommands[] = {
        return RunTestCommand(args, out);
      }},
     {"extract", kExtractHelp, RunExtract},
+    {"inf", kInfHelp, RunInfCommand},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -231,6 +232,22 @@ TEST(RefusedInput, TrapsWarnByDefaultAndAreRefusedWhenStrict) {
   const ToolRun clean = RunTool(CreateArgs(folder, {"--strict", "--password", Repeat("p", 44)}));
   EXPECT_EQ(clean.status, 0) << clean.err;
   EXPECT_EQ(clean.err, "");
+  // Nor is one whose INF 'zendrix-pack inf' wrote, for either entry point.
+  for (const bool advpack : {false, true}) {
+    SCOPED_TRACE(advpack ? "inf --advpack" : "inf");
+    ScratchFolder templated;
+    PrepareFolder(templated);
+    std::filesystem::remove(templated / "in" / "setup.inf");
+    std::vector<std::string> inf = {"inf", "--name", "Velmora", "--program", "w44k.exe", "--files",
+                                    (templated / "in").string()};
+    if (advpack) inf.push_back("--advpack");
+    const ToolRun written = RunTool(inf);
+    ASSERT_EQ(written.status, 0) << written.err;
+    const ToolRun packed = RunTool(CreateArgs(templated, advpack ? std::vector<std::string>{"--strict", "--advpack"}
+                                                                 : std::vector<std::string>{"--strict"}));
+    EXPECT_EQ(packed.status, 0) << packed.err;
+    EXPECT_EQ(packed.err, "");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The release package: SETUP.EXE, made by zendrix-pack from w44k.exe, its sounds and
-// release/velmora.inf, installs Velmora unattended, and the installed game starts; signed, it
-// installs the same way.
+// Packages made by zendrix-pack. The release package: SETUP.EXE, made from w44k.exe, its sounds
+// and release/velmora.inf, installs Velmora unattended, and the installed game starts; signed,
+// it installs the same way. The INFs 'zendrix-pack inf' writes install and uninstall through
+// either entry point.
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -112,6 +113,80 @@ TEST(VelmoraSetup, SignedAndCutShortShowsTheCorruptionMessage) {
   EXPECT_FALSE(Exists(WorkFolder()));
   DeleteFileA(cut.c_str());
 }
+
+constexpr char kUninstallKeys[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+
+std::string MachineValue(const std::string& key, const char* value) {  // "" when missing
+  char data[512] = "";
+  DWORD size = sizeof data - 1;
+  const LONG result = RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), value, RRF_RT_REG_SZ, nullptr,
+                                   data, &size);
+  return result == ERROR_SUCCESS ? std::string(data) : "";
+}
+
+bool MachineKeyExists(const std::string& key) {
+  HKEY handle;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return false;
+  RegCloseKey(handle);
+  return true;
+}
+
+// Runs a command line as the list of installed programs runs an uninstall command; true once
+// it has ended within the time limit.
+bool RunCommandLine(std::string commandLine) {
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    return false;
+  }
+  const bool ended = WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0;
+  if (!ended) TerminateProcess(process.hProcess, 99);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return ended;
+}
+
+class TemplateSetup : public ::testing::TestWithParam<const char*> {};
+
+// The package installs unattended: the files in Program Files, a Start-menu entry for the
+// program and an entry in the list of installed programs; its uninstall command, run as that
+// list runs it, takes every one of them away, the folder and the INF's kept copy too.
+TEST_P(TemplateSetup, InstallsThenItsUninstallCommandRemovesEverything) {
+  const std::string entryPoint = GetParam();
+  const std::string name = "Zendrix Demo " + entryPoint;
+  const std::string folder = ShellFolder(CSIDL_PROGRAM_FILES) + "\\" + name;
+  const std::string startMenuEntry = ShellFolder(CSIDL_COMMON_PROGRAMS) + "\\" + name + ".lnk";
+  const std::string infCopy = ShellFolder(CSIDL_WINDOWS) + "\\inf\\" + name + "-uninstall.inf";
+  const std::string key = kUninstallKeys + name;
+  RemoveTree(folder);
+  DeleteFileA(startMenuEntry.c_str());
+  DeleteFileA(infCopy.c_str());
+  RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
+
+  {
+    InstallerRun run(std::string(ZENDRIX_TEMPLATE_SETUPS) + "\\TEMPLATE-" + entryPoint + ".EXE");
+    ASSERT_TRUE(run.WaitForExit()) << run.Describe();
+    EXPECT_EQ(run.ExitCode(), 0u);
+  }
+  EXPECT_TRUE(Exists(folder + "\\zendrix_sleeper.exe"));
+  EXPECT_TRUE(Exists(folder + "\\sound1.wav"));
+  EXPECT_EQ(ReadShellLink(startMenuEntry).program, folder + "\\zendrix_sleeper.exe");
+  EXPECT_EQ(MachineValue(key, "DisplayName"), name);
+  EXPECT_FALSE(Exists(WorkFolder()));
+
+  const std::string uninstall = MachineValue(key, "UninstallString");
+  ASSERT_NE(uninstall, "");
+  ASSERT_TRUE(RunCommandLine(uninstall)) << uninstall;
+  EXPECT_FALSE(Exists(folder)) << "the program folder stayed";
+  EXPECT_FALSE(Exists(startMenuEntry)) << "the Start-menu entry stayed";
+  EXPECT_FALSE(Exists(infCopy)) << "the INF's copy stayed";
+  EXPECT_FALSE(MachineKeyExists(key)) << "the entry in the list of installed programs stayed";
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryPoints, TemplateSetup, ::testing::Values("classic", "advpack"),
+                         [](const auto& naming) { return std::string(naming.param); });
 
 }  // namespace
 }  // namespace zendrix::testing

@@ -22,8 +22,9 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 std::set<std::string> InfSectionNames(const std::string& text) {
-  const bool utf16 = text.size() >= 2 && text[0] == '\xFF' && text[1] == '\xFE';
-  std::istringstream lines(utf16 ? Utf16LittleEndianToBytes(text) : text);
+  const bool utf16 = text.rfind("\xFF\xFE", 0) == 0;
+  const bool utf8 = text.rfind("\xEF\xBB\xBF", 0) == 0;
+  std::istringstream lines(utf16 ? Utf16LittleEndianToBytes(text) : utf8 ? text.substr(3) : text);
   std::set<std::string> names;
   for (std::string line; std::getline(lines, line);) {
     line = Trimmed(line.substr(0, line.find(';')));

@@ -1,8 +1,15 @@
 #include "create_warnings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <utility>
 
+#include "inf_sections.h"
+#include "pack_error.h"
 #include "package_source.h"
 #include "path_text.h"
 #include "pe_image_size.h"
@@ -44,12 +51,48 @@ std::string UnattendedStops(const char* what, const char* option) {
          " or --unattended";
 }
 
+// The install sections the entry point runs that the INF lacks, as one warning ("" if none).
+std::string MissingInstallSections(const InputFile& inf, bool advpack) {
+  std::ifstream in(inf.path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) throw PackError("cannot read the INF file " + PathToUtf8(inf.path));
+  const std::set<std::string> names = InfSectionNames(text);
+  const auto declares = [&](const char* name) {
+    std::string folded = name;
+    for (char& c : folded) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return names.count(folded) != 0;
+  };
+  std::string missing;
+  int count = 0;
+  for (const InstallSection& section : SectionsTheInstallerRuns(advpack)) {
+    if (declares(section.name)) continue;
+    missing += std::string(count++ == 0 ? "" : ", ") + "[" + section.name + "] (" + section.runBy + ")";
+  }
+  if (count == 0) return "";
+  std::string warning = Windows1252ToUtf8(inf.entryName) + " has no section " + missing +
+                        (count == 1 ? ": that step installs nothing; add the section ("
+                                    : ": those steps install nothing; add the sections (") +
+                        (advpack ? "'zendrix-pack inf --advpack'" : "'zendrix-pack inf'") +
+                        " writes a starting INF with every section)";
+  // An INF written for the other entry point is the likely cause.
+  const bool other = advpack ? declares("DefaultInstall")
+                             : declares("DefaultInstall2") || declares("DefaultInstall2.ntx86");
+  if (other) {
+    warning += advpack ? ", or drop --advpack: the INF has the classic entry point's [DefaultInstall]"
+                       : ", or give --advpack: the INF has advpack's [DefaultInstall2] sections";
+  }
+  return warning;
+}
+
 }  // namespace
 
 std::vector<std::string> CreateWarnings(const CreateOptions& options,
-                                        const std::vector<InputFile>& files,
+                                        const std::vector<InputFile>& files, const InputFile& inf,
                                         const std::vector<char>& stub, const std::string& password) {
   std::vector<std::string> warnings;
+  if (std::string missing = MissingInstallSections(inf, options.useAdvpack); !missing.empty()) {
+    warnings.push_back(std::move(missing));
+  }
   if (options.unattended) {
     if (!options.messageFile.empty()) warnings.push_back(UnattendedStops("the main dialog with its message", "--message"));
     if (!options.licenceFile.empty()) warnings.push_back(UnattendedStops("the licence dialog", "--licence"));

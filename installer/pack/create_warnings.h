@@ -10,9 +10,10 @@
 
 namespace zendrix::pack {
 
-// `stub` holds the stub's bytes; `password` is the password in Windows-1252.
+// `inf` is the INF file among `files`; `stub` holds the stub's bytes; `password` is the
+// password in Windows-1252. Throws PackError when the INF cannot be read.
 std::vector<std::string> CreateWarnings(const CreateOptions& options,
-                                        const std::vector<InputFile>& files,
+                                        const std::vector<InputFile>& files, const InputFile& inf,
                                         const std::vector<char>& stub, const std::string& password);
 
 }  // namespace zendrix::pack

@@ -11,6 +11,7 @@ const char kProgramHelp[] =
     "  list     show a package's header, texts and entries\n"
     "  test     decode every entry of a package and check its CRC\n"
     "  extract  run the installer's own start-up and extraction into a folder\n"
+    "  inf      write a starting INF that installs a program and registers its uninstall\n"
     "\n"
     "'zendrix-pack COMMAND --help' describes a command; 'zendrix-pack --version' names this\n"
     "version. Options take their value as --opt VALUE or --opt=VALUE; '--' ends the options; an\n"
@@ -25,7 +26,8 @@ const char kCreateHelp[] =
     "Text files are UTF-8; the package holds them in Windows-1252 with CR LF line ends.\n"
     "\n"
     "Options:\n"
-    "  --inf NAME           the INF file the installer runs; must be an entry of the package\n"
+    "  --inf NAME           the INF file the installer runs: a file at the package's top level,\n"
+    "                       named relative to its input folder ('zendrix-pack inf' writes one)\n"
     "  --stub FILE          the installer stub (default: zendrix.exe beside this program,\n"
     "                       else the build's zendrix.exe)\n"
     "  --title TEXT         window title, at most 255 bytes in Windows-1252\n"
@@ -65,7 +67,9 @@ const char kCreateHelp[] =
     "run stops for the user); files in sub-folders (the installer leaves its work folder\n"
     "behind); a password longer than the installer's field shows; licence lines wider than\n"
     "the installer's licence field (see --wrap-licence); a stub whose size is not where its\n"
-    "program ends, the place it reads its package at.\n"
+    "program ends, the place it reads its package at; an INF without the sections the entry\n"
+    "point runs: [DefaultInstall] (classic), or with --advpack [DefaultInstall2.ntx86]\n"
+    "(NT-family systems), [DefaultInstall2] (Windows 95, 98, Me) and [DefaultInstallX].\n"
     "\n"
     "The last lines give the SHA-256 of each file written (the package, then each volume) as\n"
     "'sha256 HEX  FILE'; 'HEX  FILE' is what sha256sum prints.\n"
@@ -100,5 +104,24 @@ const char kExtractHelp[] =
     "a wrong password, a file that is no package, a missing volume, a damaged entry, a file or\n"
     "folder that cannot be written) and the exit status is 1.\n"
     "  -p, --password TEXT  the password of an encrypted package\n";
+
+const char kInfHelp[] =
+    "Usage: zendrix-pack inf [--advpack] --name NAME --program FILE [--files FOLDER] [OUTPUT]\n"
+    "Writes OUTPUT (default: FOLDER/setup.inf, else setup.inf), a commented INF for 'create'\n"
+    "that copies the files into Program Files\\NAME, makes a Start-menu entry NAME for FILE, and\n"
+    "enters NAME in the system's list of installed programs (HKLM\\Software\\Microsoft\\Windows\\\n"
+    "CurrentVersion\\Uninstall\\NAME) with an uninstall command that removes all of it again.\n"
+    "  --name NAME      the program's name (folder, Start-menu entry, list entry)\n"
+    "  --program FILE   the file the Start-menu entry starts, such as game.exe\n"
+    "  --files FOLDER   list the files directly inside FOLDER (default: FILE alone; sub-folders\n"
+    "                   are left out: a package keeps its files at its top level)\n"
+    "  --advpack        for 'create --advpack': sections [DefaultInstall2.ntx86] (NT-family\n"
+    "                   systems), [DefaultInstall2] (Windows 95, 98, Me) and [DefaultInstallX];\n"
+    "                   default: [DefaultInstall], the classic entry point's section\n"
+    "  --force          replace OUTPUT if it exists\n"
+    "\n"
+    "Example:\n"
+    "  zendrix-pack inf --name Velmora --program w44k.exe --files payload\n"
+    "  zendrix-pack create --strict --unattended --inf setup.inf SETUP.EXE payload\n";
 
 }  // namespace zendrix::pack

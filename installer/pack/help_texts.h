@@ -8,5 +8,6 @@ extern const char kCreateHelp[];
 extern const char kListHelp[];
 extern const char kTestHelp[];
 extern const char kExtractHelp[];
+extern const char kInfHelp[];
 
 }  // namespace zendrix::pack

@@ -7,6 +7,7 @@
 #include "create_command.h"
 #include "extract_command.h"
 #include "help_texts.h"
+#include "inf_command.h"
 #include "interrupt_cleanup.h"
 #include "package_texts.h"
 #include "path_text.h"
@@ -56,6 +57,7 @@ constexpr Command kCommands[] = {
        return RunTestCommand(args, out);
      }},
     {"extract", kExtractHelp, RunExtract},
+    {"inf", kInfHelp, RunInfCommand},
 };
 
 }  // namespace

@@ -24,21 +24,55 @@ std::string LoadTextFile(const std::filesystem::path& path, const TextLimit& lim
   return ToWindows1252(utf8, PathToUtf8(path), LineEnds::kCrLf, limit);
 }
 
+std::string InfFilesHeld(const std::vector<InputFile>& files) {
+  constexpr std::size_t kShown = 10;
+  std::vector<std::string> infs;
+  for (const InputFile& file : files) {
+    const std::string name = FoldCase(file.entryName);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".INF") == 0) {
+      infs.push_back(Windows1252ToUtf8(file.entryName));
+    }
+  }
+  if (infs.empty()) return "the package holds no .inf file";
+  std::string list = "the package holds " + infs.front();
+  for (std::size_t i = 1; i < std::min(infs.size(), kShown); ++i) list += ", " + infs[i];
+  if (infs.size() > kShown) list += " and " + std::to_string(infs.size() - kShown) + " more";
+  return list;
+}
+
 }  // namespace
+
+const InputFile& FindInfFile(const std::string& infName, const std::vector<InputFile>& files) {
+  const std::string wanted = FoldCase(infName);
+  const auto inf = std::find_if(files.begin(), files.end(), [&](const InputFile& file) {
+    return FoldCase(file.entryName) == wanted;
+  });
+  const std::string shown = Windows1252ToUtf8(infName);
+  if (inf == files.end()) {
+    throw PackError("--inf: " + shown + " is not a file of the package: the name is relative to "
+                    "the input folder that holds the INF (a file given by itself goes by its own "
+                    "name); " + InfFilesHeld(files));
+  }
+  // The stub hands the INF installer the work folder joined to the name.
+  if (inf->entryName.find('/') != std::string::npos) {
+    const std::string entry = Windows1252ToUtf8(inf->entryName);
+    const std::string base = entry.substr(entry.rfind('/') + 1);
+    const std::string folder = entry.substr(0, entry.rfind('/'));
+    throw PackError("--inf: " + shown + " lies in the sub-folder " + folder + " of the package, "
+                    "but the INF must stand at its top level with the files it installs beside "
+                    "it: the system's INF installer looks for them in the INF's folder (missing, "
+                    "it asks for a disk, and an unattended installation waits), and the "
+                    "installer's clean-up leaves sub-folders behind; move " + base + " and its "
+                    "files to the top of the input folder and give --inf " + base);
+  }
+  return *inf;
+}
 
 PackageTexts LoadPackageTexts(const CreateOptions& options, const std::vector<InputFile>& files) {
   PackageTexts texts;
   texts.title = ToWindows1252(options.title, "--title", LineEnds::kOneLine, {kByteField, "title"});
   texts.infName = ToWindows1252(options.infName, "--inf", LineEnds::kOneLine, {kByteField, "INF name"});
-  // The stub builds a Windows path from the INF name, so it keeps Windows separators.
-  std::replace(texts.infName.begin(), texts.infName.end(), '/', '\\');
-  const std::string wanted = FoldCase(texts.infName);
-  const bool inPackage = std::any_of(files.begin(), files.end(), [&](const InputFile& file) {
-    return FoldCase(file.entryName) == wanted;
-  });
-  if (!inPackage) {
-    throw PackError("--inf: " + options.infName + " is not a file of the package");
-  }
+  FindInfFile(texts.infName, files);
   texts.note = LoadTextFile(options.noteFile, {kByteField, "licence note"});
   texts.message = LoadTextFile(options.messageFile, {kLengthField, "message"});
   texts.licence = LoadTextFile(options.licenceFile, {kLengthField, "licence"});

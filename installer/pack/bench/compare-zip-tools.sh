@@ -23,7 +23,7 @@ else
   (cd "$root" && git ls-files '*.cpp' '*.h' '*.md' '*.txt' '*.cmake' | tar -cf - -T -) | tar -xf - -C "$set_dir/src"
   find "$root/build/win32" -name '*.exe' -size +10k -exec cp {} "$set_dir/bin/" \; 2>/dev/null || true
 fi
-[ -f "$set_dir/setup.inf" ] || printf '[Version]\r\nSignature="$Chicago$"\r\n' >"$set_dir/setup.inf"
+[ -f "$set_dir/setup.inf" ] || printf '[Version]\r\nSignature="$Chicago$"\r\n[DefaultInstall]\r\n' >"$set_dir/setup.inf"
 
 stub=${STUB:-$(dirname "$pack")/zendrix.exe}
 [ -f "$stub" ] || stub="$root/build/win32/installer/front/zendrix.exe"

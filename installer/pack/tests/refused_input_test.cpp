@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ std::string Repeat(const std::string& text, int times) {
 // program, and an older package where the output goes.
 void PrepareFolder(const ScratchFolder& folder) {
   WriteStub(folder / "zendrix.exe");
-  WriteFile(folder / "in" / "setup.inf", "[Version]\r\n");
+  WriteFile(folder / "in" / "setup.inf", "[Version]\r\n[defaultinstall] ; INF names ignore case\r\n");
   WriteFile(folder / "in" / "w44k.exe", RandomBytes(1000, 1));
   WriteFile(folder / "out" / "SETUP.EXE", "an older package");
 }
@@ -104,7 +105,16 @@ TEST(RefusedInput, EachGivesItsErrorAndLeavesNoOutput) {
        },
        {}, 1, "would both be the entry setup.inf"},
       {"INF not in the package", nullptr, {"--inf", "autre.inf"}, 1,
-       "--inf: autre.inf is not a file of the package"},
+       "--inf: autre.inf is not a file of the package: the name is relative to the input folder "
+       "that holds the INF (a file given by itself goes by its own name); the package holds setup.inf"},
+      {"INF in a sub-folder",
+       [](const ScratchFolder& f) { WriteFile(f / "in" / "app" / "hello.inf", "[DefaultInstall]\r\n"); },
+       {"--inf", "app/hello.inf"}, 1,
+       "--inf: app/hello.inf lies in the sub-folder app of the package, but the INF must stand at "
+       "its top level with the files it installs beside it: the system's INF installer looks for "
+       "them in the INF's folder (missing, it asks for a disk, and an unattended installation "
+       "waits), and the installer's clean-up leaves sub-folders behind; move hello.inf and its "
+       "files to the top of the input folder and give --inf hello.inf"},
       {"note too long",
        [](const ScratchFolder& f) { WriteFile(f / "note.txt", Repeat("\xC3\xA9", 200) + "\n" + Repeat("e", 60)); },
        {"--note", "NOTE"}, 1, "note.txt, line 2, column 54: the licence note goes beyond the 255 bytes"},
@@ -138,7 +148,8 @@ TEST(RefusedInput, EachGivesItsErrorAndLeavesNoOutput) {
       {"INF excluded by a class", nullptr, {"--exclude=w44k.exe", "--exclude", "[!w]?tup.[hi]nf"}, 1,
        "no file to pack"},
       {"INF excluded, the program kept", nullptr, {"--exclude", "s*.inf"}, 1,
-       "--inf: setup.inf is not a file of the package"},
+       "--inf: setup.inf is not a file of the package: the name is relative to the input folder "
+       "that holds the INF (a file given by itself goes by its own name); the package holds no .inf file"},
       {"level out of range", nullptr, {"--level", "10"}, 2, "--level: 0 to 9, not 10"},
       {"date out of range", nullptr, {"--mtime", "2026-13-01T12:00:00"}, 2,
        "--mtime: neither seconds since 1970 nor a date such as 2026-01-31T12:00:00: 2026-13-01"},
@@ -198,6 +209,23 @@ TEST(RefusedInput, TrapsWarnByDefaultAndAreRefusedWhenStrict) {
          WriteFile(f / "zendrix.exe", signedStub);
        },
        {}, "the stub is 35840 bytes but reads its package at 35328"},
+      {"INF without the classic entry point's section",
+       [](const ScratchFolder& f) {
+         WriteFile(f / "in" / "setup.inf", "[Version]\r\n; [DefaultInstall]\r\n[DefaultInstall2.ntx86]\r\n");
+       },
+       {}, "setup.inf has no section [DefaultInstall] (InstallHinfSection runs it, through setupapi "
+           "or, on Windows 95, 98 and Me, setupx): that step installs nothing; add the section "
+           "('zendrix-pack inf' writes a starting INF with every section), or give --advpack: the "
+           "INF has advpack's [DefaultInstall2] sections"},
+      {"INF without advpack's sections",
+       [](const ScratchFolder& f) {
+         WriteFile(f / "in" / "setup.inf", "[Version]\r\n[defaultinstall]\r\n  [DEFAULTINSTALL2.NTX86] ; first\r\n");
+       },
+       {"--advpack"},
+       "setup.inf has no section [DefaultInstall2] (advpack runs it first on Windows 95, 98 and "
+       "Me), [DefaultInstallX] (advpack runs it second, on every system): those steps install "
+       "nothing; add the sections ('zendrix-pack inf --advpack' writes a starting INF with every "
+       "section), or drop --advpack: the INF has the classic entry point's [DefaultInstall]"},
       {"stub that is no Windows program",
        [](const ScratchFolder& f) { WriteFile(f / "zendrix.exe", RandomBytes(kStubSize, 3)); },
        {}, "the stub is 35328 bytes but no Windows program"},
@@ -236,6 +264,22 @@ TEST(RefusedInput, TrapsWarnByDefaultAndAreRefusedWhenStrict) {
   JoinedVolumes volumes(folder / "out" / "SETUP.EXE");
   EXPECT_EQ(ReadPackageContents(volumes).texts.licence,
             Repeat("L", 70) + "\r\n" + Repeat("mot ", 16) + "mot\r\n" + Repeat("mot ", 12) + "mot   \r\n\tfin");
+  // Nor is one whose INF 'zendrix-pack inf' wrote, for either entry point.
+  for (const bool advpack : {false, true}) {
+    SCOPED_TRACE(advpack ? "inf --advpack" : "inf");
+    ScratchFolder templated;
+    PrepareFolder(templated);
+    std::filesystem::remove(templated / "in" / "setup.inf");
+    std::vector<std::string> inf = {"inf", "--name", "Velmora", "--program", "w44k.exe", "--files",
+                                    (templated / "in").string()};
+    if (advpack) inf.push_back("--advpack");
+    const ToolRun written = RunTool(inf);
+    ASSERT_EQ(written.status, 0) << written.err;
+    const ToolRun packed = RunTool(CreateArgs(templated, advpack ? std::vector<std::string>{"--strict", "--advpack"}
+                                                                 : std::vector<std::string>{"--strict"}));
+    EXPECT_EQ(packed.status, 0) << packed.err;
+    EXPECT_EQ(packed.err, "");
+  }
 }
 
 }  // namespace

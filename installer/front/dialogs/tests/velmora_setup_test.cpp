@@ -1,7 +1,8 @@
-// The release package: SETUP.EXE, made by zendrix-pack from w44k.exe, its sounds and
-// release/velmora.inf, installs Velmora unattended, and the installed game starts; signed, it
-// installs the same way. The uninstall command it enters in the system's list of installed
-// programs removes the game and keeps its high scores.
+// Packages made by zendrix-pack. The release package: SETUP.EXE, made from w44k.exe, its sounds
+// and release/velmora.inf, installs Velmora unattended, and the installed game starts; signed,
+// it installs the same way. The uninstall command it enters in the system's list of installed
+// programs removes the game and keeps its high scores. The INFs 'zendrix-pack inf' writes
+// install and uninstall through either entry point.
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -56,26 +57,44 @@ ShellLinkTarget ReadShellLink(const std::string& link) {
   return target;
 }
 
-constexpr char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velmora";
+constexpr char kUninstallKeys[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+const std::string kVelmoraKey = std::string(kUninstallKeys) + "Velmora";
 
-// A value of the game's entry in the list of installed programs; "" when it is missing.
-std::string UninstallValue(const char* value) {
+// A value of a key of the machine's registry; "" when it is missing.
+std::string MachineValue(const std::string& key, const char* value) {
   char data[MAX_PATH * 2] = "";
-  DWORD size = sizeof data;
-  if (RegGetValueA(HKEY_LOCAL_MACHINE, kUninstallKey, value, RRF_RT_REG_SZ, nullptr, data,
-                   &size) != ERROR_SUCCESS) {
-    return "";
-  }
-  return data;
+  DWORD size = sizeof data - 1;
+  const LONG result = RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), value, RRF_RT_REG_SZ, nullptr,
+                                   data, &size);
+  return result == ERROR_SUCCESS ? std::string(data) : "";
 }
 
-bool UninstallEntryExists() {
-  HKEY key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+bool MachineKeyExists(const std::string& key) {
+  HKEY handle;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) {
     return false;
   }
-  RegCloseKey(key);
+  RegCloseKey(handle);
   return true;
+}
+
+// Runs an uninstall command as the list of installed programs does: the whole command line, its
+// first word the program, from the system folder. True once it has ended within the time limit.
+bool RunUninstallCommand(std::string commandLine) {
+  char systemFolder[MAX_PATH] = "";
+  GetSystemDirectoryA(systemFolder, sizeof systemFolder);
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      systemFolder, &startup, &process)) {
+    return false;
+  }
+  const bool ended = WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0;
+  if (!ended) TerminateProcess(process.hProcess, 99);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return ended;
 }
 
 std::set<std::string> FolderEntries(const std::string& folder) {
@@ -106,7 +125,7 @@ void InstallAndStart(const char* setup) {
   const std::string& startMenuEntry = StartMenuEntry();
   RemoveTree(gameFolder);
   DeleteFileA(startMenuEntry.c_str());
-  RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKey);
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, kVelmoraKey.c_str());
 
   {
     InstallerRun run(setup);
@@ -125,35 +144,24 @@ void InstallAndStart(const char* setup) {
     EXPECT_EQ(entry.folder, gameFolder);
   }
   EXPECT_FALSE(Exists(WorkFolder()));
-  EXPECT_EQ(UninstallValue("DisplayName"), "Velmora");
+  EXPECT_EQ(MachineValue(kVelmoraKey, "DisplayName"), "Velmora");
 
   InstallerRun game(gameFolder + "\\w44k.exe", gameFolder);
   EXPECT_NE(game.WaitForWindow(""), nullptr) << "the installed game showed no window";
 }
 
-// Runs the uninstall command of the game's entry as the list of installed programs does: the
-// whole command line, its first word the program, from the system folder.
+// Runs the uninstall command of the game's entry in the list of installed programs.
 void UninstallAsTheSystemDoes() {
-  std::string command = UninstallValue("UninstallString");
+  const std::string command = MachineValue(kVelmoraKey, "UninstallString");
   ASSERT_EQ(command, "rundll32.exe setupapi,InstallHinfSection DefaultUninstall 132 " +
                          GameFolder() + "\\velmora.inf");
-  char systemFolder[MAX_PATH] = "";
-  GetSystemDirectoryA(systemFolder, sizeof systemFolder);
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             systemFolder, &startup, &process))
-      << command;
-  EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0) << command;
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  ASSERT_TRUE(RunUninstallCommand(command)) << command;
 
   EXPECT_FALSE(Exists(GameFolder() + "\\w44k.exe"));
   EXPECT_FALSE(Exists(GameFolder() + "\\velmora.inf"));
   EXPECT_FALSE(Exists(GameFolder() + "\\sounds"));
   EXPECT_FALSE(Exists(StartMenuEntry()));
-  EXPECT_FALSE(UninstallEntryExists());
+  EXPECT_FALSE(MachineKeyExists(kVelmoraKey));
 }
 
 TEST(VelmoraSetup, InstallsStartsAndUninstallsKeepingTheHighScores) {
@@ -202,6 +210,46 @@ TEST(VelmoraSetup, SignedAndCutShortShowsTheCorruptionMessage) {
   EXPECT_FALSE(Exists(WorkFolder()));
   DeleteFileA(cut.c_str());
 }
+
+class TemplateSetup : public ::testing::TestWithParam<const char*> {};
+
+// The package installs unattended: the files in Program Files, a Start-menu entry for the
+// program and an entry in the list of installed programs; its uninstall command, run as that
+// list runs it, takes every one of them away, the folder and the INF's kept copy too.
+TEST_P(TemplateSetup, InstallsThenItsUninstallCommandRemovesEverything) {
+  const std::string entryPoint = GetParam();
+  const std::string name = "Zendrix Demo " + entryPoint;
+  const std::string folder = ShellFolder(CSIDL_PROGRAM_FILES) + "\\" + name;
+  const std::string startMenuEntry = ShellFolder(CSIDL_COMMON_PROGRAMS) + "\\" + name + ".lnk";
+  const std::string infCopy = ShellFolder(CSIDL_WINDOWS) + "\\inf\\" + name + "-uninstall.inf";
+  const std::string key = std::string(kUninstallKeys) + name;
+  RemoveTree(folder);
+  DeleteFileA(startMenuEntry.c_str());
+  DeleteFileA(infCopy.c_str());
+  RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
+
+  {
+    InstallerRun run(std::string(ZENDRIX_TEMPLATE_SETUPS) + "\\TEMPLATE-" + entryPoint + ".EXE");
+    ASSERT_TRUE(run.WaitForExit()) << run.Describe();
+    EXPECT_EQ(run.ExitCode(), 0u);
+  }
+  EXPECT_TRUE(Exists(folder + "\\zendrix_sleeper.exe"));
+  EXPECT_TRUE(Exists(folder + "\\sound1.wav"));
+  EXPECT_EQ(ReadShellLink(startMenuEntry).program, folder + "\\zendrix_sleeper.exe");
+  EXPECT_EQ(MachineValue(key, "DisplayName"), name);
+  EXPECT_FALSE(Exists(WorkFolder()));
+
+  const std::string uninstall = MachineValue(key, "UninstallString");
+  ASSERT_NE(uninstall, "");
+  ASSERT_TRUE(RunUninstallCommand(uninstall)) << uninstall;
+  EXPECT_FALSE(Exists(folder)) << "the program folder stayed";
+  EXPECT_FALSE(Exists(startMenuEntry)) << "the Start-menu entry stayed";
+  EXPECT_FALSE(Exists(infCopy)) << "the INF's copy stayed";
+  EXPECT_FALSE(MachineKeyExists(key)) << "the entry in the list of installed programs stayed";
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryPoints, TemplateSetup, ::testing::Values("classic", "advpack"),
+                         [](const auto& naming) { return std::string(naming.param); });
 
 }  // namespace
 }  // namespace zendrix::testing

@@ -7,12 +7,14 @@ set(ZENDRIX_STUB_SIZE_FLAGS -Os -ffunction-sections -fno-exceptions -fno-rtti
     -fno-threadsafe-statics -fno-asynchronous-unwind-tables)
 
 # The decoder's inner loop is the one place compiled for speed, without the padding that aligns
-# jump targets: the stub's size budget has no room for it.
+# jump targets: the stub's size budget has no room for it. GCC's first scheduling pass, run with
+# an eye on register pressure, spills about a tenth fewer instructions per symbol on 32-bit x86,
+# where the loop's state does not fit the seven registers.
 set(ZENDRIX_STUB_SPEED_SOURCES inflate_fast.cpp)
-set(ZENDRIX_STUB_SPEED_FLAGS -O2 -fsched-pressure -fschedule-insns)
+set(ZENDRIX_STUB_SPEED_FLAGS -O2)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND ZENDRIX_STUB_SPEED_FLAGS -falign-functions=1 -falign-jumps=1 -falign-loops=1
-       -falign-labels=1)
+  list(APPEND ZENDRIX_STUB_SPEED_FLAGS -fsched-pressure -fschedule-insns -falign-functions=1
+       -falign-jumps=1 -falign-loops=1 -falign-labels=1)
 endif()
 
 # add_stub_objects(name library): the library's sources again, compiled as the stub compiles them.

@@ -204,7 +204,9 @@ TEST_F(PackageRoundTrip, VolumesJoinToTheWholePackage) {
     ASSERT_EQ(created.status, 0) << created.err;
 
     const Bytes whole = ReadFile(single);
-    if (exact) ASSERT_EQ(whole.size() % 50000, 0u);
+    if (exact) {
+      ASSERT_EQ(whole.size() % 50000, 0u);
+    }
     const std::uint64_t volumes = (whole.size() + 49999) / 50000;
     ASSERT_GE(volumes, 3u);
     Bytes joined;

@@ -28,8 +28,8 @@ void FillInvalid(HuffEntry* slots, unsigned count) {
 }
 
 // Places every code, in canonical order, into the first-level table and its sub-tables; slots
-// no code covers keep what they held. With
-// `slots` null it only counts the slots needed, so that the block can be sized exactly first.
+// no code covers keep what they held. With `slots` null it only counts the slots needed, so
+// that the block can be sized exactly first.
 // A sub-table starts as small as the code that opens it allows and doubles while the codes still
 // to be placed cannot fill it, up to the longest length: then every code sharing its prefix fits.
 unsigned PlaceCodes(const CodeShape& shape, const std::uint16_t* sortedSymbols,

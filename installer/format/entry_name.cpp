@@ -8,11 +8,6 @@ namespace {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-bool IsForbiddenCharacter(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || std::strchr("<>:\"|?*", c) != nullptr;
-}
-
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool EqualsIgnoringCase(const char* part, std::size_t length, const char* word) {
@@ -37,6 +32,11 @@ bool IsDeviceName(const char* part, std::size_t length) {
 }
 
 }  // namespace
+
+bool IsForbiddenCharacter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || std::strchr("<>:\"|?*", c) != nullptr;
+}
 
 PartFault CheckEntryPart(const char* part, std::size_t length, std::size_t& at) {
   if (EqualsIgnoringCase(part, length, "..")) return PartFault::kParent;

@@ -19,6 +19,9 @@ namespace zendrix {
 // both separate parts and keep their place in the made name.
 std::size_t MakeEntryName(const char* name, std::size_t length, char* out);
 
+// A control character or one Windows forbids in any name (separators aside).
+bool IsForbiddenCharacter(char c);
+
 // What MakeEntryName finds wrong with one part of a name (the text between two separators, at
 // least one character), for a message that names the one reason; `at` is the place of a
 // forbidden character.

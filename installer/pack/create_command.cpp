@@ -166,7 +166,7 @@ int RunCreateCommand(const std::vector<std::string>& args, std::ostream& out, st
   if (options.volumeSize != 0) VolumeName(options.output, 0);  // refuse a bad name before the work
   const std::vector<char> stub = ReadStub(LocateStub(options.stub));
   std::vector<std::string> warnings =
-      CreateWarnings(options, files, FindInfFile(texts.infName, files), stub, compression.password);
+      CreateWarnings(options, files, texts.inf, stub, compression.password);
   if (std::string wide = LicenceWidthWarning(texts.licence, options.wrapLicence); !wide.empty()) {
     warnings.push_back(std::move(wide));
   }

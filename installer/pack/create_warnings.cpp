@@ -1,7 +1,6 @@
 #include "create_warnings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -57,11 +56,7 @@ std::string MissingInstallSections(const InputFile& inf, bool advpack) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) throw PackError("cannot read the INF file " + PathToUtf8(inf.path));
   const std::set<std::string> names = InfSectionNames(text);
-  const auto declares = [&](const char* name) {
-    std::string folded = name;
-    for (char& c : folded) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return names.count(folded) != 0;
-  };
+  const auto declares = [&](const char* name) { return names.count(FoldCase(name)) != 0; };
   std::string missing;
   int count = 0;
   for (const InstallSection& section : SectionsTheInstallerRuns(advpack)) {

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "input_files.h"
+
 namespace zendrix::pack {
 namespace {
 
@@ -30,11 +32,7 @@ std::set<std::string> InfSectionNames(const std::string& text) {
     line = Trimmed(line.substr(0, line.find(';')));
     const auto end = line.find(']');
     if (line.empty() || line[0] != '[' || end == std::string::npos) continue;
-    std::string name = Trimmed(line.substr(1, end - 1));
-    for (char& c : name) {
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    names.insert(name);
+    names.insert(FoldCase(Trimmed(line.substr(1, end - 1))));
   }
   return names;
 }

@@ -9,7 +9,7 @@
 namespace zendrix::pack {
 
 // The names of the sections `text` declares ("[Name]" at the start of a line, comments after
-// ';' ignored), folded to upper case as INF installers compare them. A text that starts with
+// ';' ignored), folded by FoldCase, as INF installers compare them without case. A text that starts with
 // the UTF-16 little-endian byte-order mark is read as such; a UTF-8 one is passed over.
 std::set<std::string> InfSectionNames(const std::string& text);
 

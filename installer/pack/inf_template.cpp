@@ -1,5 +1,6 @@
 #include "inf_template.h"
 
+#include "entry_name.h"
 #include "pack_error.h"
 #include "windows1252.h"
 
@@ -29,7 +30,8 @@ std::string Lines(const std::vector<std::string>& lines) {
 void CheckInfName(const std::string& what, const std::string& name) {
   if (name.empty()) throw PackError(what + ": the name is empty");
   for (const char c : name) {
-    if (static_cast<unsigned char>(c) < 32 || std::string("\\/:*?\"<>|%;,[]=").find(c) != std::string::npos) {
+    // Separators and the characters INF lines use as syntax, beside those Windows forbids.
+    if (IsForbiddenCharacter(c) || std::string("\\/%;,[]=").find(c) != std::string::npos) {
       throw PackError(what + ": " + Windows1252ToUtf8(name) + " holds '" + std::string(1, c) +
                       "', which Windows forbids in file names or which INF files use as syntax; "
                       "choose a name without it");

@@ -40,8 +40,8 @@ std::string InfFilesHeld(const std::vector<InputFile>& files) {
   return list;
 }
 
-}  // namespace
-
+// The entry of `files` named `infName` (Windows-1252); refused when there is none, listing the
+// INF files there are, and when it lies in a sub-folder.
 const InputFile& FindInfFile(const std::string& infName, const std::vector<InputFile>& files) {
   const std::string wanted = FoldCase(infName);
   const auto inf = std::find_if(files.begin(), files.end(), [&](const InputFile& file) {
@@ -68,11 +68,13 @@ const InputFile& FindInfFile(const std::string& infName, const std::vector<Input
   return *inf;
 }
 
+}  // namespace
+
 PackageTexts LoadPackageTexts(const CreateOptions& options, const std::vector<InputFile>& files) {
   PackageTexts texts;
   texts.title = ToWindows1252(options.title, "--title", LineEnds::kOneLine, {kByteField, "title"});
   texts.infName = ToWindows1252(options.infName, "--inf", LineEnds::kOneLine, {kByteField, "INF name"});
-  FindInfFile(texts.infName, files);
+  texts.inf = FindInfFile(texts.infName, files);
   texts.note = LoadTextFile(options.noteFile, {kByteField, "licence note"});
   texts.message = LoadTextFile(options.messageFile, {kLengthField, "message"});
   texts.licence = LoadTextFile(options.licenceFile, {kLengthField, "licence"});

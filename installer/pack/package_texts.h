@@ -16,15 +16,12 @@ struct PackageTexts {  // Windows-1252, not scrambled
   std::string note;
   std::string message;  // empty: the stub shows its own
   std::string licence;  // empty: no licence dialog
+  InputFile inf;         // the file of the package that infName names
 };
 
 // Throws PackError naming the file and the place of a character Windows-1252 cannot hold or of
 // the byte that overflows a header field, and when the INF name is no top-level entry of `files`.
 PackageTexts LoadPackageTexts(const CreateOptions& options, const std::vector<InputFile>& files);
-
-// The entry of `files` named `infName` (Windows-1252). Throws PackError when there is none,
-// listing the INF files there are, and when it lies in a sub-folder.
-const InputFile& FindInfFile(const std::string& infName, const std::vector<InputFile>& files);
 
 // The password as the stub's dialog would pass it: Windows-1252, at most 79 bytes.
 std::string PasswordBytes(const std::string& utf8);
